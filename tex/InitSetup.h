@@ -1,0 +1,45 @@
+#pragma once
+// What the automatic setup and the wizard fill in, apart from the dialogs:
+// the folder layouts of the installation kinds, the viewer probes and the
+// test of a file chosen for a missing program.
+#include <QString>
+#include <functional>
+
+using FileExists = std::function<bool(const QString& path)>;
+
+// The values the automatic setup builds for one installation kind.
+struct AutoSetupValues {
+    QString TeXFile, TeXOption;
+    QString DviFile, DviOption;
+    QString MendexFile, MendexOption;
+    QString BibTeXFile, BibTeXOption;
+    QString DvipsFile, DvipsOption;
+    QString DvipdfFile, DvipdfOption;
+    QString SpellFile, SpellOption;
+    int DviDde = 1;
+};
+
+// The folder a drive letter stands for: the system drive "c" (or nothing)
+// is the root folder, any other letter a folder of that name in it.
+QString driveRoot(const QString& drive);
+AutoSetupValues autoSetupValues(int kind, const QString& drive);
+
+struct ProbeResult {
+    QString file, option;
+    bool preferredFound = false;  // PDF probe: one of the preferred readers
+};
+ProbeResult detectPSViewer(const FileExists& exists);
+ProbeResult detectPDFReader(const FileExists& exists);
+
+// The tail of a path from its last "/", the slash included ("/platex").
+QString expectedNameOf(const QString& missingPath);
+// The message that refuses a chosen file, or an empty text.
+QString fileSiteiError(const QString& chosen, const QString& expectedName, const FileExists& exists);
+
+struct WizardPage {
+    const char* request;
+    const char* example;
+};
+extern const WizardPage kWizardPages[4];
+
+extern const char kNoPreferredPdfReader[];
