@@ -1,0 +1,116 @@
+#include "core/navigation/NavigationScan.h"
+
+#include <algorithm>
+
+#include "platform/Cp932.h"
+
+namespace navigation {
+namespace {
+
+// First match of the pattern at or after `from`, on a character boundary
+// (`from` is one), as the editor's own text search finds it: a trail byte
+// 0x5C is never taken for a backslash.  -1 when there is none.
+int findFrom(std::string_view text, std::string_view pattern, int from) {
+    const int length = int(text.size());
+    for (int p = std::max(from, 0); p + int(pattern.size()) <= length;) {
+        if (text.compare(p, pattern.size(), pattern) == 0) return p;
+        p += cp932::isLeadByte(text[p]) ? 2 : 1;
+    }
+    return -1;
+}
+
+const std::string_view kHeadingCommands[] = {
+    "\\part", "\\chapter", "\\section", "\\subsection", "\\subsubsection", "\\paragraph", "\\subparagraph",
+};
+
+}  // namespace
+
+std::vector<NavEntry> FindHeadings(std::string_view text, std::string_view command) {
+    std::vector<NavEntry> found;
+    const int length = int(text.size());
+    int s = 0;
+    while (int(found.size()) < kMaxScanHits) {
+        const int p = findFrom(text, command, s);
+        if (p < 0) break;
+        // The walks run to the text's end, so a heading that closes on the
+        // very last byte is found too.
+        int brace = -1;
+        for (int q = p; q < p + 31 && q < length;) {
+            if (cp932::isLeadByte(text[q])) {
+                q += 2;
+                continue;
+            }
+            if (text[q] == '{') {
+                brace = q;
+                break;
+            }
+            ++q;
+        }
+        int close = -1;
+        if (brace >= 0) {
+            int depth = 0;
+            for (int r = brace + 1; r < p + 511 && r < length;) {
+                const char c = text[r];
+                if (cp932::isLeadByte(c)) {
+                    r += 2;
+                    continue;
+                }
+                if (c == '{') {
+                    ++depth;
+                } else if (c == '}') {
+                    if (depth == 0) {
+                        close = r;
+                        break;
+                    }
+                    --depth;
+                }
+                ++r;
+            }
+        }
+        if (brace >= 0 && close >= 0)
+            found.push_back({p, close - p + 1, std::string(text.substr(p, close - p + 1))});
+        s = brace >= 0 ? brace : p + 1;
+    }
+    return found;
+}
+
+std::vector<NavEntry> ScanHeadingList(std::string_view text) {
+    std::vector<NavEntry> all;
+    for (std::string_view command : kHeadingCommands) {
+        for (NavEntry& e : FindHeadings(text, command)) {
+            if (int(all.size()) >= kMaxListEntries) break;
+            all.push_back(std::move(e));
+        }
+    }
+    std::stable_sort(all.begin(), all.end(), [](const NavEntry& a, const NavEntry& b) { return a.position < b.position; });
+    return all;
+}
+
+std::vector<NavEntry> FindLabels(std::string_view text) {
+    std::vector<NavEntry> found;
+    int s = 0;
+    while (int(found.size()) < kMaxScanHits) {
+        const int p = findFrom(text, "\\label", s);
+        if (p < 0) break;
+        const int brace = findFrom(text, "{", p + 2);
+        if (brace < 0) break;
+        const int close = findFrom(text, "}", brace + 1);
+        if (close < 0) break;
+        s = close + 1;
+        if (close - brace > 128) break;
+        const int nameLength = close - p - 7;
+        found.push_back({p, nameLength + 8, std::string(text.substr(p + 7, nameLength))});
+    }
+    return found;
+}
+
+int LineOfPosition(std::string_view text, int position) {
+    position = std::clamp(position, 0, int(text.size()));
+    return int(std::count(text.begin(), text.begin() + position, '\n')) + 1;
+}
+
+std::string EntryCaption(std::string_view text, const NavEntry& entry) {
+    return std::to_string(LineOfPosition(text, entry.position)) + "\x8d\x73 : " + entry.text;
+}
+
+}  // namespace navigation

@@ -1,0 +1,337 @@
+// The File menu commands and the loader on the main window, on real files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPrinter>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/Form1.h"
+#include "core/files/Printing.h"
+#include "tests/core/files/FilesTestSupport.h"
+
+using namespace filestest;
+
+namespace {
+
+class FilesForm : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Answers answers;
+    TForm1 form;
+
+    FilesForm()
+    {
+        if (!form.Item("MenuFileNew")) form.BuildFileCommands();
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString file(const QString& name, const std::string& bytes)
+    {
+        writeBytes(path(name), bytes);
+        return path(name);
+    }
+    void edit(const std::string& appended)
+    {
+        form.RichEdit->SetSelStart(form.RichEdit->GetTextLen());
+        form.RichEdit->SetSelText(appended);
+        form.RichEdit->SetModified(true);
+    }
+    void setSetting(const QString& name, int value)
+    {
+        TRegistry reg;
+        reg.OpenKey(form.RegKey, true);
+        reg.WriteInteger(name, value);
+        reg.CloseKey();
+    }
+    void expectNoDocument()
+    {
+        EXPECT_TRUE(form.FileName.isEmpty());
+        EXPECT_FALSE(form.HasFileName);
+        EXPECT_EQ(form.windowTitle(), "Quillmark");
+        EXPECT_EQ(form.RichEdit->Text(), "");
+        EXPECT_FALSE(form.RichEdit->Modified());
+    }
+};
+
+}  // namespace
+
+TEST_F(FilesForm, LoadFileSetsUpTheDocument)
+{
+    const QString doc = file("paper.tex", "\\section{a}\nb\n");
+    form.ParentTable[3] = {path("PAPER.tex"), "/p/other.tex", false};  // exact comparison only
+    form.ParentTable[7] = {doc, "/p/main.tex", true};
+    form.TeXProcessed = true;
+    form.SearchText = "x";
+    ASSERT_TRUE(form.LoadFile(doc));
+    EXPECT_EQ(form.windowTitle(), doc + " - Quillmark");
+    EXPECT_EQ(form.FileName, doc);
+    EXPECT_TRUE(form.HasFileName);
+    EXPECT_FALSE(form.TeXProcessed);
+    EXPECT_TRUE(form.SearchText.isEmpty());
+    EXPECT_EQ(form.RecentFile[0], doc);
+    EXPECT_EQ(form.CurrentDir, dir.path());
+    EXPECT_EQ(form.RichEdit->Text(), "\\section{a}\r\nb\r\n");
+    EXPECT_FALSE(form.RichEdit->Modified());
+    EXPECT_EQ(form.RichEdit->SelStart(), 0);
+    EXPECT_TRUE(form.HasParent);
+    EXPECT_TRUE(form.ParentExecute);
+    EXPECT_EQ(form.ParentFile, "/p/main.tex");
+}
+
+TEST_F(FilesForm, SavedFilesKeepTheirBytesAndBreaks)
+{
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"crlf", "\\documentclass{jarticle}\r\n\x93\xfa\x96\x7b\x8c\xea\r\n"},
+        {"lf", "\\section{\x8c\xea}\n\n\x95\x5c\x83\x5c\n"},
+        {"half-width kana", "\xb1\xb2\xb3\r\n\xdf"},
+        {"invalid bytes", "\x80\xa0\xfd\r\n\x81"},
+        // NEC row 13 and NEC-selected IBM codes that have a second code each.
+        {"duplicate codes", "\x87\x90\x87\x9a\xed\x40\xee\xfc\r\n\xfa\x40"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const QString doc = file("doc.tex", bytes);
+        ASSERT_TRUE(form.LoadFile(doc));
+        form.RichEdit->SetModified(true);
+        form.MenuFileSaveClick();
+        EXPECT_EQ(readBytes(doc), bytes);
+
+        // An edit at the end leaves every other line as it was.
+        edit("\r\nadded");
+        form.MenuFileSaveClick();
+        const bool lf = bytes.find("\r\n") == std::string::npos;
+        EXPECT_EQ(readBytes(doc), bytes + (lf ? "\nadded" : "\r\nadded"));
+    }
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(FilesForm, AFailedLoadLeavesNoDocument)
+{
+    const QString doc = file("paper.tex", "precious\r\n");
+    ASSERT_TRUE(form.LoadFile(doc));
+    edit("more");
+    EXPECT_FALSE(form.LoadFile(path("missing.tex")));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].caption, "Error Message");
+    EXPECT_EQ(answers.messages[0].flags & 0xF0, MB_ICONERROR);
+    expectNoDocument();
+
+    // Save now asks for a name instead of writing over paper.tex.
+    form.MenuFileSaveClick();
+    EXPECT_EQ(answers.fileRequests.size(), 1u);
+    EXPECT_EQ(readBytes(doc), "precious\r\n");
+}
+
+TEST_F(FilesForm, ATooLargeFileIsRefusedAndTheDocumentStays)
+{
+    const QString doc = file("paper.tex", "mine\r\n");
+    ASSERT_TRUE(form.LoadFile(doc));
+    edit("x");
+    const QString big = file("big.tex", std::string(512001, 'a'));
+    EXPECT_FALSE(form.LoadFile(big));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].caption, "開く");
+    EXPECT_EQ(answers.messages[0].flags, MB_OK | MB_ICONERROR);
+    EXPECT_TRUE(answers.messages[0].text.contains("512001"));
+    EXPECT_EQ(form.FileName, doc);
+    EXPECT_EQ(form.RichEdit->Text(), "mine\r\nx");
+    EXPECT_TRUE(form.RichEdit->Modified());
+    EXPECT_EQ(form.windowTitle(), doc + " - Quillmark");
+}
+
+TEST_F(FilesForm, SaveWritesOnlyAModifiedDocument)
+{
+    const QString doc = file("paper.tex", "one\r\n");
+    ASSERT_TRUE(form.LoadFile(doc));
+    writeBytes(doc, "changed outside");
+    form.MenuFileSaveClick();
+    EXPECT_EQ(readBytes(doc), "changed outside");
+    EXPECT_EQ(entries(dir.path()), QStringList({"paper.tex"}));
+
+    // With "Backup" 0 the second save's backup holds the first save.
+    edit("two\r\n");
+    form.TeXProcessed = true;
+    form.MenuFileSaveClick();
+    EXPECT_FALSE(form.TeXProcessed);
+    EXPECT_FALSE(form.RichEdit->Modified());
+    EXPECT_EQ(readBytes(path("paper.BAK")), "changed outside");
+    edit("three\r\n");
+    form.MenuFileSaveClick();
+    EXPECT_EQ(readBytes(doc), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(readBytes(path("paper.BAK")), "one\r\ntwo\r\n");
+}
+
+TEST_F(FilesForm, SaveAsBacksUpOnlyItsOwnName)
+{
+    const QString doc = file("paper.tex", "old\r\n");
+    ASSERT_TRUE(form.LoadFile(doc));
+    edit("new");
+
+    answers.choose(path("copy.tex"), 1);
+    form.MenuFileSaveAsClick();
+    EXPECT_EQ(readBytes(path("copy.tex")), "old\r\nnew");
+    EXPECT_EQ(entries(dir.path()), QStringList({"copy.tex", "paper.tex"}));
+    EXPECT_EQ(form.FileName, path("copy.tex"));
+
+    answers.choose(path("copy.tex"), 1);
+    answers.messageReplies.push_back(IDYES);
+    edit("!");
+    form.MenuFileSaveAsClick();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "同名のファイルが存在します。\r\n上書き保存しますか。");
+    EXPECT_EQ(answers.messages[0].caption, "ファイル名を付けて保存");
+    EXPECT_EQ(answers.messages[0].flags, MB_YESNO | MB_ICONEXCLAMATION);
+    EXPECT_EQ(readBytes(path("copy.BAK")), "old\r\nnew");
+    EXPECT_EQ(readBytes(path("copy.tex")), "old\r\nnew!");
+}
+
+TEST_F(FilesForm, SaveAsAsksAgainOnNoAndForcesTheExtension)
+{
+    const QString taken = file("taken.tex", "keep");
+    form.RichEdit->SetText("text");
+    form.RichEdit->SetModified(true);
+
+    answers.choose(path("taken"), 1);  // becomes taken.tex, which exists
+    answers.messageReplies.push_back(IDNO);
+    form.MenuFileSaveAsClick();  // the second dialog is cancelled
+    ASSERT_EQ(answers.fileRequests.size(), 2u);
+    EXPECT_EQ(answers.fileRequests[0].fileName, "*.tex");
+    EXPECT_TRUE(answers.fileRequests[0].save);
+    EXPECT_EQ(answers.fileRequests[0].filters.size(), 9);
+    EXPECT_EQ(readBytes(taken), "keep");
+    EXPECT_FALSE(form.HasFileName);
+
+    answers.choose(path("prog.cpp"), 6);
+    form.MenuFileSaveAsClick();
+    EXPECT_EQ(form.FileName, path("prog.c"));
+    EXPECT_EQ(form.FilterIndex, 6);
+    EXPECT_EQ(readBytes(path("prog.c")), "text");
+    EXPECT_EQ(form.windowTitle(), path("prog.c") + " - Quillmark");
+    EXPECT_EQ(form.RecentFile[0], path("prog.c"));
+    EXPECT_FALSE(form.RichEdit->Modified());
+}
+
+TEST_F(FilesForm, AFailedSaveKeepsTheOldFileAndTheModifiedFlag)
+{
+    const QString doc = file("paper.tex", "safe\r\n");
+    ASSERT_TRUE(form.LoadFile(doc));
+    edit(std::string(4000, 'z'));
+
+    struct sigaction ignore{}, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    form.MenuFileSaveClick();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &previous, nullptr);
+
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].caption, "Error Message");
+    EXPECT_TRUE(answers.messages[0].text.contains("paper.tex"));
+    EXPECT_TRUE(form.RichEdit->Modified());
+    EXPECT_EQ(readBytes(doc), "safe\r\n");
+    EXPECT_EQ(entries(dir.path()), QStringList({"paper.tex"}));
+}
+
+TEST_F(FilesForm, NewAsksFirstAndEmptiesTheDocument)
+{
+    const QString doc = file("paper.tex", "a");
+    ASSERT_TRUE(form.LoadFile(doc));
+    edit("b");
+    answers.messageReplies = {IDCANCEL, IDNO};
+    form.MenuFileNewClick();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].text, "変更されています。保存しますか");
+    EXPECT_EQ(answers.messages[0].caption, "Quillmark");
+    EXPECT_EQ(answers.messages[0].flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+    EXPECT_EQ(form.FileName, doc);
+
+    form.FilterIndex = 4;
+    form.MenuFileNewClick();
+    expectNoDocument();
+    EXPECT_EQ(form.FilterIndex, 1);
+    EXPECT_EQ(readBytes(doc), "a");
+
+    form.Busy = true;  // every command waits while the window is busy
+    form.RichEdit->SetText("x");
+    form.MenuFileNewClick();
+    EXPECT_EQ(form.RichEdit->Text(), "x");
+}
+
+TEST_F(FilesForm, OpenAndRecentFiles)
+{
+    const QString a = file("a.tex", "A"), b = file("b.txt", "B"), c = file("c.sty", "C");
+    ASSERT_TRUE(form.LoadFile(c));
+    ASSERT_TRUE(form.LoadFile(b));
+    answers.choose(a, 1);
+    form.AutoColor = false;  // keeps the colour messages out of this test
+    form.MenuFileOpenClick();
+    EXPECT_EQ(form.FileName, a);
+    EXPECT_EQ(answers.fileRequests.at(0).caption, "開く");
+    EXPECT_EQ(answers.fileRequests.at(0).directory, dir.path());
+
+    form.MenuFileClick();
+    EXPECT_EQ(form.Item("MenuFileRec2")->text(), "&2 b.txt");
+
+    form.MenuFileRec1Click(2);
+    EXPECT_EQ(form.FileName, b);
+    EXPECT_EQ(form.FilterIndex, 2);
+    EXPECT_EQ(form.RecentFile[0], b);
+    EXPECT_EQ(form.RecentFile[1], a);
+    EXPECT_EQ(form.RecentFile[2], c);
+
+    form.MenuFileRec1Click(5);  // empty entry
+    EXPECT_EQ(form.FileName, b);
+}
+
+TEST_F(FilesForm, ColourSyntaxMessagesOnOpening)
+{
+    struct Case { const char* name; size_t size; bool colourOn; const char* start; } cases[] = {
+        {"big.tex", 300000, true, "開くファイルのサイズが256KByte"},
+        {"notes.txt", 10, true, "開くファイルの拡張子が tex, sty"},
+        {"paper.tex", 10, false, "開くファイルの拡張子が .TEX だったので"},
+        {"style.dtx", 10, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.messages.clear();
+        form.AutoColor = c.colourOn;
+        ASSERT_TRUE(form.LoadFile(file(c.name, std::string(c.size, 'a'))));
+        if (!c.start) {
+            EXPECT_TRUE(answers.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_TRUE(answers.messages[0].text.startsWith(QString::fromUtf8(c.start))) << answers.messages[0].text.toStdString();
+        EXPECT_EQ(answers.messages[0].caption, "開く");
+        EXPECT_EQ(answers.messages[0].flags, MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+TEST_F(FilesForm, PrintsTheTextToTheChosenPrinter)
+{
+    const QString pdf = path("out.pdf");
+    bool askedSetup = false;
+    QPrinter* used = nullptr;
+    printing::setPrinterAnswerer([&](QPrinter& printer, bool setup) {
+        askedSetup = askedSetup || setup;
+        used = &printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    form.RichEdit->SetText("\\documentclass{jarticle}\r\nprinted text\r\n");
+    form.MenuFilePrintSetupClick();
+    EXPECT_TRUE(askedSetup);
+    form.MenuFilePrintClick();
+    printing::setPrinterAnswerer({});
+    const std::string bytes = readBytes(pdf);
+    ASSERT_GT(bytes.size(), 100u);
+    EXPECT_EQ(bytes.substr(0, 4), "%PDF");
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(used->docName(), "Quillmark");
+}
