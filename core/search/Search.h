@@ -4,6 +4,7 @@
 // a pattern can never match from the second byte of a double-byte character
 // (searching "\" must not find the 0x5C inside "表").
 #include <string>
+#include <vector>
 
 namespace textsearch {
 
@@ -29,5 +30,22 @@ int findUp(const std::string& text, const std::string& pattern, int before, cons
 // replacement; returns the new text and sets *count.
 std::string replaceAll(const std::string& text, const std::string& pattern, const std::string& replacement,
                        const Options& options, int* count);
+
+// What comes before a search's start in the text the search really runs
+// over, where that differs from `text` (Replace All searches on behind each
+// replacement, so the character before the next hit may be one it put in).
+struct Preceding {
+    bool any = false;       // a character precedes at all
+    bool single = true;     // it is one byte
+    unsigned char byte = 0; // its last byte
+};
+
+// The hits Replace All replaces one after another, as positions in `text`
+// before any replacement: the first found from `from` (a character
+// boundary when `before` is given, which then says what precedes it), each
+// next one behind the previous hit, judged as if the replacements before it
+// were already made.
+std::vector<int> replaceAllHits(const std::string& text, const std::string& pattern, const std::string& replacement,
+                                int from, const Preceding* before, const Options& options);
 
 }  // namespace textsearch
