@@ -1,0 +1,160 @@
+// Instances on one settings store: what each writes back when it closes.
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <iostream>
+#include <string>
+
+#include "tests/app/AppFixture.h"
+
+using namespace apptest;
+
+namespace {
+
+void trigger(TForm1& f, const char* name)
+{
+    QAction* item = f.Item(name);
+    ASSERT_TRUE(item) << name;
+    item->trigger();
+}
+
+class SharedStoreTest : public AppTest {
+protected:
+    // The store's bytes with this test's folder written as "<dir>".
+    QByteArray storeBytes() const
+    {
+        QFile file(storeFile());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return file.readAll().replace(folder().toUtf8(), "<dir>");
+    }
+    static QByteArray sha256(const QByteArray& bytes)
+    {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    }
+
+    // An instance of the editor in a process of its own, on this test's
+    // store: it starts, makes its changes, says so, and closes when told.
+    struct Instance {
+        QProcess process;
+        void start(const char* role, const QString& document)
+        {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QUILLMARK_INSTANCE_DOCUMENT", document);
+            process.setProcessEnvironment(env);  // QUILLMARK_SETTINGS among it
+            process.setProgram(QCoreApplication::applicationFilePath());
+            process.setArguments({"--gtest_also_run_disabled_tests",
+                                  QStringLiteral("--gtest_filter=SharedStoreInstance.DISABLED_%1").arg(role)});
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.setWorkingDirectory(QDir::tempPath());
+            process.start();
+        }
+        bool ready()
+        {
+            while (!output.contains("instance ready"))
+                if (!process.waitForReadyRead(60000))
+                    return false;
+                else
+                    output += process.readAll();
+            return true;
+        }
+        bool quit()
+        {
+            process.write("quit\n");
+            const bool ended = process.waitForFinished(60000);
+            output += process.readAll();
+            return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        }
+        QByteArray output;
+    };
+};
+
+// The instances themselves, run only as child processes of the test above.
+class SharedStoreInstance : public testing::Test {
+protected:
+    void run(const std::function<void(TForm1&)>& change)
+    {
+        testsupport::ScriptedAsk script;
+        TForm1 f;
+        f.FormShow();
+        ASSERT_TRUE(f.LoadFile(qEnvironmentVariable("QUILLMARK_INSTANCE_DOCUMENT")));
+        change(f);
+        std::cout << "instance ready" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        f.close();
+    }
+};
+
+}  // namespace
+
+TEST_F(SharedStoreInstance, DISABLED_First)
+{
+    run([](TForm1& f) {
+        trigger(f, "ToolButtonColorStructure");
+        trigger(f, "MenuViewStatusBar");
+    });
+}
+
+TEST_F(SharedStoreInstance, DISABLED_Second)
+{
+    run([](TForm1& f) { trigger(f, "ToolButtonCommandAssist"); });
+}
+
+TEST_F(SharedStoreTest, EachOfTwoInstancesKeepsWhatTheOtherChanged)
+{
+    // A store both have run on before.
+    start();
+    ASSERT_TRUE(closeForm());
+    form.reset();
+
+    Instance first, second;
+    first.start("First", document("first.tex"));
+    ASSERT_TRUE(first.ready()) << first.output.toStdString();
+    second.start("Second", document("second.tex"));
+    ASSERT_TRUE(second.ready()) << second.output.toStdString();
+    ASSERT_TRUE(first.quit()) << first.output.toStdString();
+    ASSERT_TRUE(second.quit()) << second.output.toStdString();
+
+    EXPECT_EQ(readInt("", "AutoColor"), 0);
+    EXPECT_EQ(readString("\\View", "StatusBar"), "0");
+    EXPECT_EQ(readInt("", "AutoCommand"), 0);
+    EXPECT_EQ(readString("\\Recent", "RecentFile1"), tempPath("second.tex"));
+    EXPECT_EQ(readString("\\Recent", "RecentFile2"), tempPath("first.tex"));
+}
+
+TEST_F(SharedStoreTest, OneInstanceAloneWritesWhatItAlwaysWrote)
+{
+    TForm1& f = start();
+    f.resize(700, 500);
+    f.FormShow();
+    ASSERT_TRUE(f.LoadFile(document("first.tex")));
+    trigger(f, "ToolButtonColorStructure");
+    trigger(f, "MenuEditWordWrap");
+    trigger(f, "MenuViewStatusBar");
+    trigger(f, "ToolButtonCommandAssist");
+    f.ParentTable[3] = {"/a/child.tex", "/a/main.tex", true};
+    ASSERT_TRUE(closeForm());
+    const QByteArray first = storeBytes();
+
+    // A second session puts some back.  Opening a TeX file switches colour
+    // on, which writes word wrap on at once; the close takes that back.
+    TForm1& g = start();
+    g.resize(700, 500);
+    g.FormShow();
+    script().answerNextMessage(IDOK);
+    ASSERT_TRUE(g.LoadFile(document("second.tex")));
+    trigger(g, "ToolButtonColorStructure");
+    trigger(g, "MenuEditWordWrap");
+    trigger(g, "MenuViewStatusBar");
+    g.ParentTable[3] = {};
+    ASSERT_TRUE(closeForm());
+    const QByteArray second = storeBytes();
+
+    // The bytes a lone instance wrote before instances kept each other's changes.
+    EXPECT_EQ(sha256(first), "771b7d9e43880f1f4763521cbc547edf9d44781855174b9b5433a780347ade00") << first.toStdString();
+    EXPECT_EQ(sha256(second), "4133877ec3efaab52e5f60e2ce583a3209bcc9742935ce3aa52f43a18294cf13")
+        << second.toStdString();
+}
