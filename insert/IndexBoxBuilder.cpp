@@ -53,9 +53,10 @@ std::string selectedLink(const std::string& selection) { return "\\href{" + sele
 std::vector<std::string> anchorNames(const std::string& text)
 {
     std::vector<std::string> names;
+    commandsearch::Scanner scanner(text);
     size_t pos = 0;
     for (;;) {
-        const int command = commandsearch::find(text, "\\name", int(pos), true);
+        const int command = scanner.find("\\name", int(pos), true);
         if (command < 0) break;
         // The name closes within 256 positions of its brace, or the scan ends.
         const int open = braces::findOpen(text, int(command) + 2, int(text.size()));

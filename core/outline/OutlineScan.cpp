@@ -37,17 +37,12 @@ std::vector<int> backslashesOf(std::string_view text, const StopRequested& stop,
             }
             untilPoll = 4096;
         }
-        const char c = text[p];
-        if (cp932::isLeadByte(c)) {
-            p += 2;
-            continue;
-        }
-        if (c != '\\') {
-            ++p;
+        if (text[p] != '\\') {
+            p = int(cp932::nextChar(text, size_t(p)));
             continue;
         }
         found.push_back(p);
-        p += 1 + (p + 1 < length && cp932::isLeadByte(text[p + 1]) ? 2 : 1);
+        p = p + 1 < length ? int(cp932::nextChar(text, size_t(p) + 1)) : length;
     }
     return found;
 }

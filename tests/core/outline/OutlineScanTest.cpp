@@ -73,18 +73,13 @@ std::vector<FindDataStruct> findByOwnWalk(std::string_view text, std::string_vie
     const int length = int(text.size()), commandLength = int(command.size());
     int p = 0;
     while (p < length) {
-        const char c = text[p];
-        if (cp932::isLeadByte(c)) {
-            p += 2;
-            continue;
-        }
-        if (c != '\\') {
-            ++p;
+        if (text[p] != '\\') {
+            p = int(cp932::nextChar(text, size_t(p)));
             continue;
         }
         if (p + commandLength > length) break;
         if (text.substr(p, commandLength) != command) {
-            p += 1 + (p + 1 < length && cp932::isLeadByte(text[p + 1]) ? 2 : 1);
+            p = p + 1 < length ? int(cp932::nextChar(text, size_t(p) + 1)) : length;
             continue;
         }
         const int end = p + commandLength;
@@ -116,6 +111,7 @@ TEST(OutlineScan, OneWalkFindsWhatAWalkPerCommandFinds)
                                              "\\\\",
                                              "\\",
                                              "\x95\\",
+                                             "\x85",
                                              sj("表"),
                                              "\\subsection{\\part{x}}",
                                              "\\chapter*{",
