@@ -320,13 +320,7 @@ void Session::TreeViewDragDrop(const QObject* source, QTreeWidgetItem* target)
     const std::string text = RichEdit->Text();
     if (!headingStillAt(text, mirror[s]) || !headingStillAt(text, mirror[t])) return;
     const int S = mirror[s].start;
-    int E = int(text.size());
-    for (int j = s + 1; j < int(mirror.size()); ++j) {
-        if (mirror[j].depth <= mirror[s].depth) {
-            E = mirror[j].start;
-            break;
-        }
-    }
+    const int E = outline::PartEnd(text, mirror, s);
     const int T = mirror[t].start;
     // A section cannot move into itself.
     if (T > S && T < E) return;

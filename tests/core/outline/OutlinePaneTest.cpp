@@ -208,6 +208,20 @@ TEST_F(OutlinePane, AMovedPartEndsWithALineBreak)
     EXPECT_EQ(f.RichEdit->SelStart(), int(c.size()));
 }
 
+TEST_F(OutlinePane, TheLastPartStaysInsideTheDocument)
+{
+    TForm1& f = start();
+    const std::string head = "\\documentclass{jarticle}\r\n\\begin{document}\r\n";
+    const std::string a = "\\section{A}\r\na\r\n";
+    const std::string b = "\\section{B}\r\nb\r\n";
+    const std::string end = "\\end{document}\r\n";
+    pass(f, head + a + b + end);
+    f.DragNode = node(f, 1);
+    f.TreeViewDragDrop(f.TreeView, node(f, 0));
+    EXPECT_EQ(f.RichEdit->Text(), head + b + a + end);
+    EXPECT_EQ(f.RichEdit->SelStart(), int(head.size()));
+}
+
 TEST_F(OutlinePane, PaneSaysWhenItShowsOnlyTheFirstHeadings)
 {
     TForm1& f = start();

@@ -181,4 +181,34 @@ TEST(OutlineScan, LimitsAndStop)
     EXPECT_TRUE(stopped);
 }
 
+TEST(OutlineScan, APartEndsAtTheNextHeadingOfItsLevelOrTheBackMatter)
+{
+    // The part of the first heading takes `before` and leaves `after`.
+    struct EndCase {
+        const char* name;
+        std::string before, after;
+    } cases[] = {
+        {"next heading of its level", "\\section{A}\r\na\r\n\\subsection{a}\r\n", "\\section{B}\r\n"},
+        {"a higher one", "\\section{A}\r\n", "\\chapter{B}\r\n"},
+        {"the end of the document", "\\section{A}\r\na\r\n", "\\end{document}\r\n"},
+        {"the appendix", "\\section{A}\r\n", "\\appendix\r\n\\section{B}\r\n"},
+        {"the bibliography", "\\section{A}\r\n", "\\bibliographystyle{jplain}\r\n\\bibliography{r}\r\n"},
+        {"a bibliography of its own", "\\section{A}\r\n", "\\begin{thebibliography}{9}\r\n\\end{thebibliography}"},
+        {"the index", "\\section{A}\r\n", "\\printindex\r\n\\end{document}"},
+        {"a commented end ends nothing", "\\section{A}\r\n%\\end{document}\r\n\\appendixname\r\n", ""},
+        {"an end after a later heading", "\\section{A}\r\n", "\\section{B}\r\n\\end{document}"},
+    };
+    for (const EndCase& c : cases) {
+        const std::string text = "\\begin{document}\r\n" + c.before + c.after;
+        const auto headings = outline::ScanHeadings(text);
+        ASSERT_FALSE(headings.empty()) << c.name;
+        EXPECT_EQ(outline::PartEnd(text, headings, 0), int(text.size() - c.after.size())) << c.name;
+    }
+    // A part after the appendix runs to the end of the document.
+    const std::string text = "\\section{A}\r\n\\appendix\r\n\\section{B}\r\nb\r\n\\end{document}\r\n";
+    const auto headings = outline::ScanHeadings(text);
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_EQ(outline::PartEnd(text, headings, 1), int(text.find("\\end{document}")));
+}
+
 }  // namespace
