@@ -124,6 +124,39 @@ TEST_F(PopupTest, EnterAndCtrlEnterFollowKakutei)
     EXPECT_EQ(text(), first.toStdString());
 }
 
+TEST_F(PopupTest, WhatMatchesNothingIsKeptAsTyped)
+{
+    open();
+    // The list followed the typing up to a command, then nothing matched.
+    for (const char* typed : {"mycmd", "sectionx", "qqqq"}) {
+        load("");
+        backslash();
+        type(typed);
+        EXPECT_EQ(selected(), -1) << typed;
+        enter();
+        EXPECT_FALSE(popupOpen());
+        EXPECT_EQ(text(), std::string("\\") + typed);
+    }
+    load("");
+    backslash();
+    key(0, Qt::NoModifier, QString::fromUtf8("表ソ"));
+    EXPECT_EQ(memo(), QString::fromUtf8("\\表ソ"));
+    EXPECT_EQ(selected(), -1);
+    enter();
+    EXPECT_EQ(text(), cp932::encode(QString::fromUtf8("\\表ソ")));
+
+    // Once the text matches again, the list follows it again.
+    load("");
+    backslash();
+    type("sectionx");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(selected(), firstWith("\\section"));
+    const std::string section = selectedText().toStdString();
+    EXPECT_TRUE(QString::fromStdString(section).startsWith("\\section"));
+    enter();
+    EXPECT_EQ(text(), section);
+}
+
 TEST_F(PopupTest, CaretStopsBetweenBracesAndBars)
 {
     Settings s = options(0, 1, 0, 0);
