@@ -57,8 +57,8 @@ void benchList(const char* what, const std::string& command, const std::string& 
     bench::Side shortLines{"one per line"};
     shortLines.step = [&] { perLine = list(lines); };
     bench::alternate(longLine, shortLines, 5, 1);
-    const std::string heading = std::string(what) + ": 20,000 on one line (" + std::to_string(line.size() / 1000) +
-                                " KB) against one per line";
+    const std::string heading =
+        std::string(what) + ": 20,000 on one line (" + std::to_string(line.size() / 1000) + " KB) against one per line";
     bench::title(heading.c_str());
     std::printf("  %zu and %zu names found\n", onLine, perLine);
     bench::compare("one line / one per line", longLine, shortLines, 2);
@@ -103,7 +103,8 @@ int main(int argc, char** argv)
     }
 
     benchList("label list", "\\label", "", [](const std::string& t) { return refs::labelNames(t).size(); });
-    benchList("bibliography item list", "\\bibitem", "", [](const std::string& t) { return bib::bibitemNames(t).size(); });
+    benchList("bibliography item list", "\\bibitem", "",
+              [](const std::string& t) { return bib::bibitemNames(t).size(); });
     benchList("anchor list", "\\name", "{x}", [](const std::string& t) { return indexbox::anchorNames(t).size(); });
     benchList("package list", "\\usepackage", "",
               [](const std::string& t) { return package::loadedPackages(t).size(); });

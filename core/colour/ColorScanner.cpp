@@ -23,10 +23,7 @@ inline bool isCommandLetter(unsigned char c) { return isLetterOrDigit(c) || c ==
 inline bool isBreak(unsigned char c) { return c == kCR || c == kLF; }
 
 // Length of the character at i, never reaching past `end`.
-inline int step(std::string_view text, int i, int end)
-{
-    return i + 1 < end ? cp932::charLength(text, size_t(i)) : 1;
-}
+inline int step(std::string_view text, int i, int end) { return i + 1 < end ? cp932::charLength(text, size_t(i)) : 1; }
 
 // A name whose last byte is a lead byte would leave the scan on the trail
 // byte that follows it in the text.

@@ -68,7 +68,8 @@ size_t verbatimEnd(std::string_view text, size_t i)
         if (j >= text.size() || isBreak(text[j])) return npos;
         const std::string_view delimiter = text.substr(j, size_t(cp932::charLength(text, j)));
         for (size_t k = j + delimiter.size(); k < text.size() && !isBreak(text[k]); k = cp932::nextChar(text, k))
-            if (text.compare(k, delimiter.size(), delimiter) == 0 && size_t(cp932::charLength(text, k)) == delimiter.size())
+            if (text.compare(k, delimiter.size(), delimiter) == 0 &&
+                size_t(cp932::charLength(text, k)) == delimiter.size())
                 return k + delimiter.size();
         return lineEndFrom(text, j);
     }

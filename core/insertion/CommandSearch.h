@@ -50,8 +50,7 @@ private:
 
 // One search on its own.
 bool inComment(std::string_view text, size_t pos);
-int find(std::string_view text, std::string_view needle, int from = 0, bool ignoreCase = false,
-         bool wholeName = true);
+int find(std::string_view text, std::string_view needle, int from = 0, bool ignoreCase = false, bool wholeName = true);
 
 // Whether find would find the needle anywhere.
 inline bool contains(std::string_view text, std::string_view needle, bool ignoreCase = false, bool wholeName = true)

@@ -101,8 +101,8 @@ int PartEnd(std::string_view text, const std::vector<FinalDataStruct>& headings,
     // Commands after which no heading's part goes on.  Looked for behind
     // the heading's title and before the part's end found so far.
     static constexpr std::string_view kEnds[] = {
-        "\\end{document}", "\\appendix",   "\\bibliographystyle", "\\bibliography",
-        "\\printindex",    "\\begin{thebibliography}",
+        "\\end{document}", "\\appendix",   "\\bibliographystyle",
+        "\\bibliography",  "\\printindex", "\\begin{thebibliography}",
     };
     const std::string_view body = text.substr(0, size_t(std::clamp(end, 0, int(text.size()))));
     const int from = std::max(part.closePos + 1, part.start + 1);
