@@ -129,14 +129,16 @@ void MenuTexinHyperRefClick(Session& s)
 void MenuFormatFboxClick(Session& s) { road::apply(s, indexbox::fbox(road::editorState(s))); }
 void MenuFormatVerbVerbClick(Session& s)
 {
-    const std::optional<wrap::Insertion> verb = indexbox::verb(road::editorState(s));
-    if (verb) {
-        road::apply(s, *verb);
+    const indexbox::Verb verb = indexbox::verb(road::editorState(s));
+    if (verb.insertion) {
+        road::apply(s, *verb.insertion);
         return;
     }
-    ask::messageBox(utf8("選択範囲に \\verb の区切りに使える記号（| + ! / = など）がすべて含まれているため、"
-                         "\\verb を作成できませんでした。\r\n"
-                         "verbatim 環境を使うか、選択範囲を分けて下さい。"),
+    const char* const reason = verb.refusal == indexbox::VerbRefusal::LineBreak
+                                   ? "選択範囲に改行が含まれているため、"
+                                   : "選択範囲に \\verb の区切りに使える記号（| + ! / = など）がすべて含まれているため、";
+    ask::messageBox(utf8(reason) + utf8("\\verb を作成できませんでした。\r\n"
+                                        "verbatim 環境を使うか、選択範囲を分けて下さい。"),
                     "\\verb", MB_OK | MB_ICONEXCLAMATION);
 }
 
