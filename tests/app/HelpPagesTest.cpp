@@ -293,6 +293,10 @@ TEST_F(HelpQuotes, LaTeXThePagesShowIsWhatTheCommandsInsert)
          [&] { return runUserCommand(preBlock("directives.html", 1), ""); }},
         {"directives.html", codeStarting("directives.html", "\xe9\x96\xa2\xe6\x95\xb0\\index"),  // 関数
          [&] { return runUserCommand(preBlock("directives.html", 3), sjis("関数")); }},
+        {"directives.html", codeStarting("directives.html", "\xe3\x80\x90\xe6\xb3\xa8"),  // 【注
+         [&] { return runUserCommand(preBlock("directives.html", 4), sjis("注")); }},
+        {"directives.html", codeStarting("directives.html", "\xe3\x80\x90\xe3\x80\x91"),  // 【】
+         [&] { return runUserCommand(preBlock("directives.html", 4), ""); }},
     };
     for (const Quote& q : quotes) {
         SCOPED_TRACE(std::string(q.page) + ": " + q.quoted.toStdString());
