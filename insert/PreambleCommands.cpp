@@ -105,7 +105,7 @@ void buildPreambleCommands(Session& s)
     QMenu* format = s.MenuFormat;
     QAction* first = format->actions().isEmpty() ? nullptr : format->actions().first();
     s.InsertItem(
-        format, first, "MenuFormatClass", utf8("文書クラス(&C)... / \\documentclass"),
+        format, first, "MenuFormatClass", utf8("文書クラス(&K)... / \\documentclass"),
         [&s] { MenuFormatClassClick(s); }, {}, 6020);
     if (first) format->insertSeparator(first);
     s.AddItem(

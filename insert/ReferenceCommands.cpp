@@ -83,7 +83,7 @@ void MenuInsertPageRefClick(Session& s)
 void buildReferenceCommands(Session& s)
 {
     s.AddItem(
-        s.MenuFormat, "MenuFormatSetcounter", utf8("カウンタ設定(&Q)... / \\setcounter"),
+        s.MenuFormat, "MenuFormatSetcounter", utf8("カウンタ設定(&N)... / \\setcounter"),
         [&s] { MenuFormatSetcounterClick(s); }, {}, 6280);
     s.AddItem(
         s.MenuFormat, "MenuFormatRenewcommand", utf8("定義済文字列変更(&T)... / \\renewcommand"),
