@@ -54,11 +54,11 @@ wrap::Insertion headingText(const Heading& heading, const std::string& body, boo
 const std::array<Environment, kEnvironmentCount>& environments()
 {
     static const std::array<Environment, kEnvironmentCount> table{{
-        {"MenuFormatHaitiLeft", "左揃え(&L) / flashleft環境", "ToolButtonShoLeft", "", "\\begin{flushleft}\r\n",
+        {"MenuFormatHaitiLeft", "左揃え(&L) / flushleft環境", "ToolButtonShoLeft", "", "\\begin{flushleft}\r\n",
          "\r\n\\end{flushleft}", 18},
         {"MenuFormatHaitiCenter", "中央揃え(&C) / center環境", "ToolButtonShoCenter", "", "\\begin{center}\r\n",
          "\r\n\\end{center}", 15},
-        {"MenuFormatHaitiRight", "右揃え(&R) / flashright環境", "ToolButtonShoRight", "", "\\begin{flushright}\r\n",
+        {"MenuFormatHaitiRight", "右揃え(&R) / flushright環境", "ToolButtonShoRight", "", "\\begin{flushright}\r\n",
          "\r\n\\end{flushright}", 19},
         {"MenuFormatHaitiQuote", "引用（段落１つ）(&Q) / quote環境", "", "", "\\begin{quote}\r\n", "\r\n\\end{quote}",
          14},

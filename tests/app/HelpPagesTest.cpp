@@ -307,6 +307,21 @@ TEST_F(HelpQuotes, LaTeXThePagesShowIsWhatTheCommandsInsert)
     }
 }
 
+// The pages name the buttons as the dialogs show them: every dialog's
+// cancel button reads キャンセル.
+TEST_F(HelpPages, ButtonsAreNamedAsTheyRead)
+{
+    // Still to be reworded with their dialogs' texts.
+    const QStringList notYet = {"autosetup.html", "parent.html"};
+    int checked = 0;
+    for (const QString& name : pageNames()) {
+        if (notYet.contains(name)) continue;
+        EXPECT_FALSE(readable(pageHtml(name)).contains(QStringLiteral("Cancel"))) << name.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
+}
+
 // Each dialog of the set-up road opens, from its ヘルプ button, the page
 // that bears its caption.
 TEST_F(HelpPages, SetUpDialogsOpenPagesOfTheirOwn)
