@@ -174,6 +174,7 @@ TEST_F(TitleFixture, DateAndPageStyle)
             auto& d = dynamic_cast<TFormDateInsert&>(dialog);
             EXPECT_EQ(d.HelpContext, 8030);
             EXPECT_EQ(d.ui.ComboBox1->count(), 6);
+            EXPECT_EQ(d.ui.MonthCalendar1->locale().language(), QLocale::Japanese);  // 十二月, 月 火 水
             d.ui.ComboBox1->setCurrentIndex(5);
             d.ui.MonthCalendar1->setSelectedDate(QDate(2008, 11, 10));
             // The list shows the picked day, in the format still chosen.
