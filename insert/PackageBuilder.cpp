@@ -28,7 +28,7 @@ const Group kGroups[kGroupCount] = {
      "array dcolumn delarray hhline tabularx longtable enumerate ftnright multicol theorem varioref verbatim xr "
      "xspace"},
     {"LaTex3 Projectｻﾎﾟｰﾄ･ﾊﾟｯｹｰｼﾞ(&L)", "calc euler footnpag"},
-    {"HyperTeX用パッケージ(&H)", "myhyper hypertex"},
+    {"HyperTeX用パッケージ(&Y)", "myhyper hypertex"},
     {"ユーザー定義パッケージ(&U)", ""},
 };
 

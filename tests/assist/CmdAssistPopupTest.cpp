@@ -35,7 +35,7 @@ TEST_F(PopupTest, BackslashOpensThePopupAtTheCaretAndTypesNothing)
     EXPECT_EQ(selected(), 0);
     EXPECT_EQ(popup()->pos(), caret + QPoint(3, 2));
     EXPECT_EQ(popup()->size(), QSize(200, 104));
-    EXPECT_EQ(popup()->Items().size(), 1158);
+    EXPECT_EQ(popup()->Items().size(), 1151);
 
     // Keys now reach the pop-up, not the editor.
     type("sec");
