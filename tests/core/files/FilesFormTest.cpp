@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Registry.h"
@@ -113,21 +114,52 @@ TEST_F(FilesForm, SavedFilesKeepTheirBytesAndBreaks)
     EXPECT_TRUE(answers.messages.empty());
 }
 
-TEST_F(FilesForm, AFailedLoadLeavesNoDocument)
+// Whichever road an open takes, a file that cannot be read is reported and
+// the open document stays as it was: text, changes, name and file type.
+TEST_F(FilesForm, AFailedOpenLeavesTheDocumentAsItWas)
 {
+    const QString gone = file("gone.txt", "x");
+    ASSERT_TRUE(form.LoadFile(gone));
+    QFile::remove(gone);
     const QString doc = file("paper.tex", "precious\r\n");
     ASSERT_TRUE(form.LoadFile(doc));
     edit("more");
-    EXPECT_FALSE(form.LoadFile(path("missing.tex")));
-    ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].caption, "Error Message");
-    EXPECT_EQ(answers.messages[0].flags & 0xF0, MB_ICONERROR);
-    expectNoDocument();
+    const QString fifo = path("pipe.tex");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto expectUnchanged = [&](const char* road) {
+        SCOPED_TRACE(road);
+        ASSERT_FALSE(answers.messages.empty());
+        EXPECT_EQ(answers.messages.back().caption, "Error Message");
+        EXPECT_EQ(form.FileName, doc);
+        EXPECT_TRUE(form.HasFileName);
+        EXPECT_EQ(form.windowTitle(), doc + " - Quillmark");
+        EXPECT_EQ(form.RichEdit->Text(), "precious\r\nmore");
+        EXPECT_TRUE(form.RichEdit->Modified());
+        EXPECT_EQ(form.StatusPanelText(1), QString::fromUtf8("変更あり"));
+        EXPECT_EQ(form.FilterIndex, 1);
+        EXPECT_EQ(form.CurrentDir, dir.path());
+    };
 
-    // Save now asks for a name instead of writing over paper.tex.
+    // A recent file whose file has gone, after いいえ to saving.
+    ASSERT_EQ(form.RecentFile[1], gone);
+    answers.messageReplies = {IDNO};
+    form.MenuFileRec1Click(2);
+    expectUnchanged("recent file");
+
+    // The open dialog, on a folder.
+    answers.messageReplies = {IDNO};
+    answers.choose(dir.path(), 9);
+    form.MenuFileOpenClick();
+    expectUnchanged("open");
+
+    // A dropped pipe.
+    answers.messageReplies = {IDYES};
+    form.WMDropFiles({fifo});
+    expectUnchanged("drop");
+
+    // Save still writes the document to its own file.
     form.MenuFileSaveClick();
-    EXPECT_EQ(answers.fileRequests.size(), 1u);
-    EXPECT_EQ(readBytes(doc), "precious\r\n");
+    EXPECT_EQ(readBytes(doc), "precious\r\nmore");
 }
 
 TEST_F(FilesForm, ATooLargeFileIsRefusedAndTheDocumentStays)
@@ -462,6 +494,7 @@ TEST_F(FilesForm, NewAsksFirstAndEmptiesTheDocument)
     form.MenuFileNewClick();
     expectNoDocument();
     EXPECT_EQ(form.FilterIndex, 1);
+    EXPECT_EQ(form.StatusPanelText(1), "") << "a new document is unmodified";
     EXPECT_EQ(readBytes(doc), "a");
 
     form.Busy = true;  // every command waits while the window is busy
