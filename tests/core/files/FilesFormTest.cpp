@@ -11,10 +11,13 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/Registry.h"
+#include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "core/files/DocumentFile.h"
 #include "core/files/FileErrors.h"
 #include "core/files/Printing.h"
 #include "tests/core/files/FilesTestSupport.h"
@@ -582,4 +585,43 @@ TEST_F(FilesForm, PrintsTheTextToTheChosenPrinter)
     EXPECT_EQ(bytes.substr(0, 4), "%PDF");
     ASSERT_NE(used, nullptr);
     EXPECT_EQ(used->docName(), "Quillmark");
+}
+
+// Names at the edge of what the file system takes: one as long as it
+// allows saves like any other (its temporary and backup names included),
+// and one that is not text here says so rather than that it is missing.
+TEST_F(FilesForm, NamesAtTheEdgeOfTheFileSystem)
+{
+    setSetting("Backup", 0);
+    QString longName;
+    for (int i = 0; i < 83; ++i) longName += QString::fromUtf8("あ");
+    longName += "ab.tex";
+    ASSERT_EQ(QFile::encodeName(longName).size(), 255);
+    const QString doc = file(longName, "old\r\n");
+    ASSERT_TRUE(form.LoadFile(doc));
+    edit("new");
+    form.MenuFileSaveClick();
+    EXPECT_TRUE(answers.messages.empty()) << answers.messages.front().text.toStdString();
+    EXPECT_EQ(readBytes(doc), "old\r\nnew");
+    EXPECT_EQ(readBytes(docfile::backupPathFor(doc)), "old\r\n");
+    EXPECT_EQ(entries(dir.path()).size(), 2);
+
+    // A name written in Shift-JIS, as the command line hands it over.
+    const QByteArray sjisName = QFile::encodeName(dir.path()) + "/\x98\x5f\x95\xb6.tex";  // 論文.tex
+    {
+        const int fd = ::open(sjisName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const char* argv[] = {"quillmark", sjisName.constData()};
+    const QString given = cmdline::documentPath(cmdline::parametersOf(2, argv).back());
+    EXPECT_FALSE(form.LoadFile(given));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_TRUE(answers.messages[0].text.contains(QString::fromUtf8("名前を文字として読めません")))
+        << answers.messages[0].text.toStdString();
+    EXPECT_EQ(form.FileName, doc);
+    ::unlink(sjisName.constData());  // the folder's own clean-up reads names as text
+    // A name simply not there is still missing.
+    EXPECT_FALSE(form.LoadFile(dir.path() + QString::fromUtf8("/\xef\xbf\xbd.tex")));
+    EXPECT_TRUE(answers.messages.back().text.endsWith(QString::fromUtf8("このファイルはありません。")));
 }
