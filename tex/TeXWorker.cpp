@@ -474,6 +474,7 @@ bool TTeXEXE::ShellRun(const QString& program, const QStringList& arguments, boo
     launch.arguments = arguments;
     launch.workingDirectory = documentFolder();
     bool started;
+    int error = 0;
     if (wait) {
         launch.environment = childEnvironment();
         QString commandLine = (QStringList{program} + arguments).join(' ');
@@ -497,11 +498,15 @@ bool TTeXEXE::ShellRun(const QString& program, const QStringList& arguments, boo
         }
         const proc::Result result = proc::runAndWait(launch, io, &cancel_);
         started = result.started;
+        error = result.error;
         lastExitCode_ = result.started ? result.exitCode : -1;
     } else {
         started = proc::startDetached(launch);
     }
-    if (!started) ask::messageBox("Can't make processs!!", job.caption, MB_OK);
+    if (!started)
+        ask::messageBox("プログラム " + program + " を起動できなかったので、処理を中止しました。\n" +
+                            proc::startFailureReason(launch, error),
+                        job.caption, MB_OK | MB_ICONERROR);
     return started;
 }
 

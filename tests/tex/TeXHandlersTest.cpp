@@ -116,11 +116,18 @@ TEST_F(TeXHandlersTest, PassTriggersAndParentProcessing)
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(order().size(), 3);
 
-    // The parent is processed; the passes come from the open child's text.
+    // The parent is processed; the passes come from the parent's text, not
+    // from the open child's.
     QFile::remove(orderLog());
     form->ParentExecute = true;
     form->ParentFile = document("main.tex", "x");
     open(document("child.tex", "x"), "\\ref{a}");
+    form->MenuTexExeClick();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(order(), (QStringList{"tex main.tex"}));
+    QFile::remove(orderLog());
+    document("main.tex", "\\tableofcontents");
+    open(document("child.tex", "x"), "x");
     form->MenuTexExeClick();
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(order(), (QStringList{"tex main.tex", "tex main.tex", "tex main.tex"}));

@@ -457,3 +457,50 @@ TEST_F(TeXWorkerTest, PokesSelectTheLineInTheOpenDocument)
         EXPECT_EQ(form->RichEdit->SelLength(), 0) << poke;
     }
 }
+
+// A chapter of a thesis processed through its master file: the master holds
+// the bibliography and the index, so pbibtex and mendex run although the
+// chapter open in the editor holds neither, and the PDF shows the citation.
+TEST_F(RealTeXTest, ProcessingThroughTheParentDecidesFromTheParentsText)
+{
+    const QString shown = folder + "/../shown.txt";
+    setting("PDFReaderFile", fake("reader.sh", "echo \"$@\" >> '" + shown.toLocal8Bit() + "'\n"));
+    QDir().mkpath(folder + "/chap");
+    textest::writeFile(folder + "/refs.bib",
+                       "@book{key,\n author={" + kJapanese + "},\n title={T},\n publisher={P},\n year={2000}\n}\n");
+    // The master's lines end in LF alone, as another editor may leave them.
+    const QString master = document("main.tex", "\\documentclass{jarticle}\n\\usepackage{makeidx}\n\\makeindex\n"
+                                                "\\begin{document}\n\\include{chap/intro}\n"
+                                                "\\bibliographystyle{jplain}\n\\bibliography{refs}\n\\printindex\n"
+                                                "\\end{document}\n");
+    const QByteArray chapter = kJapanese + "\\index{" + kKana + "}\\cite{key}\r\n";
+    const QString child = document("chap/intro.tex", chapter);
+    form->RichEdit->SetText(chapter.toStdString());
+    form->RichEdit->SetModified(false);
+    form->FileName = child;
+    form->HasFileName = true;
+    form->ParentFile = master;
+    form->ParentExecute = true;
+    form->TeXProcessed = false;
+    form->MenuTexDVIClick(1);
+    ASSERT_TRUE(textest::waitUntil([&] { return !form->TeXBusy; }, 60000));
+    EXPECT_EQ(order(), (QStringList{"platex", "pbibtex", "platex", "mendex", "platex", "dvipdfmx"}));
+    EXPECT_TRUE(textest::readFile(folder + "/main.bbl").contains(kJapanese));
+    EXPECT_TRUE(textest::readFile(folder + "/main.ind").contains("\\item " + kKana));
+    EXPECT_TRUE(textest::readFile(folder + "/chap/intro.aux").contains("\\citation{key}"));
+    EXPECT_TRUE(textest::readFile(folder + "/main.aux").contains("\\bibcite{key}"));
+    EXPECT_TRUE(textest::waitUntil([&] { return QFileInfo::exists(shown); }, 10000));
+    for (const QString& m : messages) ADD_FAILURE() << m.toStdString();
+
+    // The open document is the file processed: the editor's text decides.
+    QFile::remove(orderLog());
+    form->ParentExecute = false;
+    const QByteArray plain = "\\documentclass{jarticle}\r\n\\begin{document}\r\nx\r\n\\end{document}\r\n";
+    const QString alone = document("alone.tex", plain + "\\label{a}");
+    form->RichEdit->SetText(plain.toStdString());
+    form->RichEdit->SetModified(false);
+    form->FileName = alone;
+    form->MenuTexExeClick();
+    ASSERT_TRUE(textest::waitUntil([&] { return !form->TeXBusy; }, 60000));
+    EXPECT_EQ(order(), QStringList{"platex"});
+}

@@ -171,7 +171,9 @@ TEST_F(TeXWorkerTest, ProgramsThatCannotStart)
     setting("BibTeXFile", folder + "/notaprogram");
     run(doc, 1, 0, 3, false, true);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Quillmark|Can't make processs!!");
+    EXPECT_EQ(messages[0], "Quillmark|プログラム " + folder +
+                               "/notaprogram を起動できなかったので、処理を中止しました。\n"
+                               "プログラムを実行する権限がありません。");
 }
 
 TEST(TeXEdit, NothingNamedByTheUserBecomesShellText)
