@@ -106,7 +106,33 @@ TEST_F(RealTeXTest, ErrorAnsweredWithXStopsTheRun)
     EXPECT_TRUE(console->text().contains("! Undefined control sequence."));
     // TeX's terminal output is decoded as the locale it was given says.
     EXPECT_TRUE(console->text().contains(QString::fromUtf8("l.4 あいう日本語\\undefinedcommand")));
-    EXPECT_TRUE(messages.empty());
+    // The run stopped before its end: the user is told by which program.
+    EXPECT_EQ(messages, std::vector<QString>{"Quillmark|" + stepFailedMessage("TeX", readTeXSettings(form->Settings()).TeXFile, 1, false)});
+}
+
+// What a document writes into its log or onto the terminal cannot pass for
+// TeX's error prompt: a line "? x" in the log of a run that ended well lets
+// the run go on to its three passes, the PDF and the viewer.
+TEST_F(RealTeXTest, ALogLineADocumentWritesDoesNotStopTheRun)
+{
+    const QString shown = folder + "/../shown.txt";
+    setting("PDFReaderFile", fake("reader.sh", "echo \"$@\" >> '" + shown.toLocal8Bit() + "'\n"));
+    const QByteArray text = "\\documentclass{jarticle}\r\n\\begin{document}\r\nx\\label{a}\\ref{a}\r\n"
+                            "\\immediate\\write-1{? x}\r\n\\immediate\\write16{? e}\r\n"
+                            "\\immediate\\write-1{! Emergency stop.}\r\n\\end{document}\r\n";
+    const QString doc = document("doc.tex", text);
+    form->RichEdit->SetText(text.toStdString());
+    form->RichEdit->SetModified(false);
+    form->FileName = doc;
+    form->HasFileName = true;
+    form->TeXProcessed = false;
+    form->MenuTexDVIClick(1);
+    ASSERT_TRUE(textest::waitUntil([&] { return !form->TeXBusy; }, 60000));
+    ASSERT_TRUE(textest::readFile(folder + "/doc.log").contains("\n? x"));
+    EXPECT_EQ(order(), (QStringList{"platex", "platex", "platex", "dvipdfmx"}));
+    EXPECT_TRUE(form->TeXProcessed);
+    EXPECT_TRUE(textest::waitUntil([&] { return QFileInfo::exists(shown); }, 10000));
+    for (const QString& m : messages) ADD_FAILURE() << m.toStdString();
 }
 
 // dvipdfmx that cannot finish (a picture gone since TeX read it) leaves a
@@ -176,6 +202,10 @@ void RealTeXTest::runAnsweringE(TForm1& runner, const QString& documentPath, con
     finish(worker);
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(worker->Terminated());  // the poke told the worker to stop
+    // TeX ended at the error, and the run said it stopped there.
+    EXPECT_EQ(messages,
+              std::vector<QString>{"Quillmark|" + stepFailedMessage("TeX", worker->job.settings.TeXFile, 1, false)});
+    messages.clear();
     tex::runState(runner).TeXThread = nullptr;
     delete worker;
 }
