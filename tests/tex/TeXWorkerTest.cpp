@@ -337,3 +337,20 @@ TEST_F(TeXWorkerTest, AFailedStepStartsNothingAfterIt)
     textest::waitUntil([] { return false; }, 200);
     EXPECT_FALSE(QFileInfo::exists(viewerLog));
 }
+
+// A TeX program that leaves a log of many gigabytes: the run does not read
+// it, so the passes follow each other at once and closing the editor right
+// after the run waits for nothing.
+TEST_F(TeXWorkerTest, AHugeLogIsNotReadAfterTheRun)
+{
+    setting("TeXFile", fake("tex.sh", fakeTeX(orderLog()) + "truncate -s 20G \"$base.log\"\n"));
+    QElapsedTimer timer;
+    timer.start();
+    run(document("doc.tex", "x"), 1, 0, 3);
+    EXPECT_EQ(order().size(), 3);
+    EXPECT_TRUE(form->TeXProcessed);
+    EXPECT_EQ(QFileInfo(folder + "/doc.log").size(), 20LL << 30);
+    // Reading it would take a minute or more; the programs take a moment.
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_TRUE(messages.empty());
+}
