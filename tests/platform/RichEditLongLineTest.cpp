@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -204,6 +205,27 @@ TEST_F(RichEditLongLineView, TheViewShowsItsColoursAndTheLayoutHoldsOnlyWhatItNe
     (next + 1)->format = kHeading;
     e.SetFormats(spans);
     expectViewRight("made bold");
+
+    // Composing before the token: the colours after the preedit move past
+    // it, and come back when it goes.
+    e.SetSelStart(next->start);
+    const QRect before = rectOf(e.toQtPosition(next->start), e.toQtPosition(next->start + 4));
+    QInputMethodEvent preedit(QString::fromUtf8("かなかな"), {});
+    QApplication::sendEvent(&e, &preedit);
+    paint::settle();
+    {
+        // Where the token stands now, past the preedit.
+        const QRect r = rectOf(e.toQtPosition(next->start), e.toQtPosition(next->start + 4));
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_GT(r.left(), before.left());
+        const QImage image = fresh();
+        EXPECT_GT(pixelsOf(image, r, qRgb(0, 0x80, 0)), 10);
+        EXPECT_EQ(pixelsOf(image, before, qRgb(0, 0x80, 0)), 0);
+        EXPECT_TRUE(screenIsFresh());
+    }
+    QInputMethodEvent cancel;
+    QApplication::sendEvent(&e, &cancel);
+    expectViewRight("composed and cancelled");
 
     // A selection over coloured tokens shows as the selection.
     e.Select(next->start, 40);
