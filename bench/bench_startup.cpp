@@ -3,10 +3,11 @@
 // its window, with nothing left queued.  The product starts as its program
 // entry does (the application's name and Japanese catalogue, the main
 // window, its resident forms, the conversation server) on an empty settings
-// store, once with no document and once with a 512000-byte LaTeX document on
-// its command line, coloured; the baseline is a QMainWindow holding a
-// QPlainTextEdit of the product editor's size and font, which reads, decodes
-// and shows the same file.  The two kinds of process alternate.
+// store: with no document, with a 512000-byte LaTeX document on its command
+// line and with the same LaTeX as one line of 331,777 bytes, coloured; the
+// baseline is a QMainWindow holding a QPlainTextEdit of the product editor's
+// size and font, which reads, decodes and shows the same file.  The two
+// kinds of process alternate.
 #include "app/Form1.h"
 #include "app/ResidentForms.h"
 #include "bench/Harness.h"
@@ -116,6 +117,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QString thesis = bench::scratch().filePath("thesis.tex");
     bench::writeFile(thesis, bench::latexDocument(512000));
+    const QString oneLine = bench::scratch().filePath("oneline.tex");
+    bench::writeFile(oneLine, bench::latexLine(331777));
     int run = 0;
     bool failed = false;
     // The product editor's size and font, learnt from its first start, are
@@ -149,16 +152,29 @@ int main(int argc, char** argv)
         return last - started;
     };
 
-    for (const QString& document : {QString(), thesis}) {
+    struct Start {
+        QString document;
+        const char* heading;
+        const char* figure;
+    };
+    const Start starts[] = {
+        {QString(), "start-up, exec to the last paint, empty settings store, one process each",
+         "start-up / bare start-up"},
+        {thesis, "start-up with 512000 bytes of LaTeX on the command line, coloured, exec to the last paint",
+         "start-up with the document / bare"},
+        {oneLine,
+         "start-up with one line of 331,777 bytes of LaTeX on the command line, coloured, exec to the last paint",
+         "start-up with the line / bare"},
+    };
+    for (const Start& start : starts) {
+        const QString& document = start.document;
         Figures product, bare;
         child(true, document, product);  // the editor's size and font for the bare side
         bench::alternateValues(
             product.series, [&] { return child(true, document, product); }, bare.series,
             [&] { return child(false, document, bare); }, 15, 2);
 
-        bench::title(document.isEmpty()
-                         ? "start-up, exec to the last paint, empty settings store, one process each"
-                         : "start-up with 512000 bytes of LaTeX on the command line, coloured, exec to the last paint");
+        bench::title(start.heading);
         std::printf("  platform %s; editor viewport: product %s, bare %s\n", qPrintable(qgetenv("QT_QPA_PLATFORM")),
                     qPrintable(product.viewport), qPrintable(bare.viewport));
         if (failed) std::printf("  a start-up process failed or did not show its document\n");
@@ -168,8 +184,7 @@ int main(int argc, char** argv)
             std::printf("  %-30s medians from exec: application %.1f ms, window %.1f ms, resident forms %.1f ms\n",
                         f == &product ? "product" : "bare QMainWindow+editor", bench::median(f->phases[0]),
                         bench::median(f->phases[1]), bench::median(f->phases[2]));
-        bench::verdict(document.isEmpty() ? "start-up / bare start-up" : "start-up with the document / bare",
-                       bench::median(product.series.ms) / bench::median(bare.series.ms), "x", 1.5);
+        bench::verdict(start.figure, bench::median(product.series.ms) / bench::median(bare.series.ms), "x", 1.5);
     }
     return 0;
 }
