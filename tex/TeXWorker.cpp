@@ -153,12 +153,7 @@ TTeXEXE::TTeXEXE(TeXJob job, Session* session, TeXConsole* console)
     : TThread(true),
       job(std::move(job)),
       session_(session),
-      console_(console),
-      openFiles_([folder = documentFolder()](const QString& name) {
-          const QFileInfo info(QDir(folder).filePath(name));
-          if (info.isFile()) return TeXOpenFiles::Kind::File;
-          return info.isDir() ? TeXOpenFiles::Kind::Folder : TeXOpenFiles::Kind::None;
-      })
+      console_(console)
 {
 }
 
@@ -173,10 +168,11 @@ void TTeXEXE::EndRunningProgram()
     Terminate();
 }
 
-std::optional<QString> TTeXEXE::fileTeXReads() const
+std::optional<QString> TTeXEXE::fileOfError(int line) const
 {
-    std::lock_guard lock(openFilesMutex_);
-    return openFiles_.current();
+    const QDir folder(documentFolder());
+    return errorFileOf(texOutput_.bytes(), line,
+                       [&folder](const QString& name) { return QFileInfo(folder.filePath(name)).isFile(); });
 }
 
 // What ends a run early goes on to the thread's end, which hands it to the
@@ -214,7 +210,9 @@ QStringList TTeXEXE::childEnvironment() const
 {
     // The documents are Shift-JIS; the pTeX tools read UTF-8 unless told.
     // The terminal output is decoded by the console as the locale says.
-    QStringList env{"PTEX_KANJI_ENC=sjis", "LC_ALL=C.UTF-8"};
+    // TeX names the file of each error in the error's first line, which is
+    // how the error jump learns where TeX stopped (TeXErrorFile.h).
+    QStringList env{"PTEX_KANJI_ENC=sjis", "LC_ALL=C.UTF-8", "file_line_error_style=t"};
     if (!texEdit_.isEmpty()) env << "TEXEDIT=" + texEdit_;
     if (!job.editorService.isEmpty()) env << "QUILLMARK_SERVICE=" + job.editorService;
     return env;
@@ -259,13 +257,9 @@ bool TTeXEXE::openTeXRun(bool fullRun)
 
 bool TTeXEXE::runTeX()
 {
-    auto follow = [this](bool on) {
-        std::lock_guard lock(openFilesMutex_);
-        if (on) openFiles_.clear();
-        followingTeX_ = on;
-    };
-    follow(true);
-    scope::Exit done([&] { follow(false); });
+    texOutput_.clear();
+    followingTeX_ = true;
+    scope::Exit done([&] { followingTeX_ = false; });
     return RunProgram(job.settings.TeXFile,
                       proc::splitArguments(job.settings.TeXOption) << proc::fileArgument(documentFileName()), true);
 }
@@ -442,11 +436,10 @@ bool TTeXEXE::ShellRun(const QString& program, const QStringList& arguments, boo
         launch.environment = childEnvironment();
         QString commandLine = (QStringList{program} + arguments).join(' ');
         proc::Io io;
+        // What the output goes to costs a copy or two: TeX writes on
+        // while the editor keeps up, however much it prints.
         io.output = [this](const QByteArray& bytes) {
-            {
-                std::lock_guard lock(openFilesMutex_);
-                if (followingTeX_) openFiles_.feed(bytes);
-            }
+            if (followingTeX_) texOutput_.add(bytes);
             // dvips says little more than a number a page; a bound keeps a
             // flood of output from filling memory.
             if (keepOutput_ && keptOutput_.size() < kMaxKeptOutput)

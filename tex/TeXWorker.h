@@ -14,7 +14,7 @@
 
 #include "core/settings/Settings.h"
 #include "platform/Thread.h"
-#include "tex/TeXOpenFiles.h"
+#include "tex/TeXErrorFile.h"
 #include "tex/TeXPrograms.h"
 
 class Session;
@@ -95,10 +95,10 @@ public:
     // Ends the program being waited for and keeps any further one from
     // starting (used when the editor closes).  Callable from any thread.
     void EndRunningProgram();
-    // The file the TeX program that runs (or ran last) reads, as its output
-    // shows it (TeXOpenFiles::current); relative names count from
-    // texFolder().  Callable from any thread.
-    std::optional<QString> fileTeXReads() const;
+    // The file the TeX program that runs (or ran last) stopped in at an
+    // error at the line (errorFileOf over its output); relative names count
+    // from texFolder().  Callable from any thread.
+    std::optional<QString> fileOfError(int line) const;
     QString texFolder() const { return documentFolder(); }
 
     void RunTeXOnce();
@@ -138,10 +138,10 @@ private:
     int lastExitCode_ = -1;
     std::atomic<bool> cancel_{false};
     std::atomic<bool> quiet_{false};
-    // Fed by the waiting thread while TeX runs, read by the error jump.
-    mutable std::mutex openFilesMutex_;
-    TeXOpenFiles openFiles_;
-    bool followingTeX_ = false;
+    // TeX's output, kept by the waiting thread while TeX runs and read by
+    // the error jump.
+    OutputTail texOutput_;
+    std::atomic<bool> followingTeX_{false};
     // The output of the waited program, kept while keepOutput_ is set, up to
     // a bound.
     static constexpr qsizetype kMaxKeptOutput = 1 << 20;
