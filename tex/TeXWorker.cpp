@@ -17,6 +17,7 @@
 #include "platform/Cp932.h"
 #include "core/settings/Keys.h"
 #include "tex/DdeClient.h"
+#include "tex/PostScriptCheck.h"
 #include "tex/ProgramRunner.h"
 #include "tex/Dde.h"
 #include "tex/TeXConsole.h"
@@ -106,28 +107,6 @@ QString companionCommandPath(const QString& companionPath)
 }
 
 QString texEditValue(const QString& companionCommand) { return companionCommand + " /j%d\n"; }
-
-QString figureDriverMessage(std::string_view logBytes, const QByteArray& dvipsOutput)
-{
-    // The graphics package says which driver file it loaded, once.
-    static constexpr std::string_view said = "Package graphics Info: Driver file: ";
-    const size_t at = logBytes.find(said);
-    if (at == std::string_view::npos) return {};
-    const size_t name = at + said.size();
-    const size_t end = logBytes.find(".def", name);
-    if (end == std::string_view::npos || end - name > 32) return {};
-    const QString driver = QString::fromLatin1(logBytes.data() + name, qsizetype(end - name));
-    if (driver.isEmpty() || driver == "dvips") return {};
-    // dvips complains of each \special it could not follow, after the name
-    // it was started by ("dvips: Unknown keyword (pdf:image) in \special
-    // will be ignored", "...: No \special psfile was given; figure will be
-    // blank"); after a few it only says "more errors in special".
-    if (!dvipsOutput.contains("\\special") && !dvipsOutput.contains("errors in special")) return {};
-    QString text = "図が " + driver + " 用（" + driver +
-                   " オプション）に組まれているので、dvips で作った PostScript では図が空白になります。";
-    if (driver.startsWith("dvipdfm")) text += "\n図は「TeX処理＆PDFファイルを表示」（F12）で表示してください。";
-    return text;
-}
 
 QString stepFailedMessage(const QString& step, const QString& program, int exitCode, bool viewerNext)
 {
@@ -324,17 +303,21 @@ bool TTeXEXE::stepStopped(const QString& step, const QString& program, bool view
     return true;
 }
 
-// Figures made for another driver come out blank from dvips without a word
-// from it that the user would see; the user is told which option did it.
-void TTeXEXE::checkFiguresAfterDvips(const QByteArray& dvipsOutput)
+// Figures made for another driver come out wrong from dvips without a word
+// from it that the user would see; the user is told which option did it,
+// and no viewer is started on a PostScript that cannot be shown.  False
+// when the viewer is not to be started.
+bool TTeXEXE::checkFiguresAfterDvips(const QByteArray& dvipsOutput, const QString& ps)
 {
     // A log far past the size of a large document's is not looked through.
     constexpr qint64 kMaxLogBytes = 16 << 20;
     const wholefile::Contents log = wholefile::read(withExtension(".log"), kMaxLogBytes);
-    if (log.status != wholefile::Status::Ok) return;
-    const QByteArray& bytes = log.bytes;
-    const QString message = figureDriverMessage(std::string_view(bytes.constData(), size_t(bytes.size())), dvipsOutput);
-    if (!message.isEmpty()) ask::messageBox(message, kCaption, MB_ICONEXCLAMATION);
+    const QByteArray bytes = log.status == wholefile::Status::Ok ? log.bytes : QByteArray();
+    const PostScriptNotice notice = postScriptNotice(std::string_view(bytes.constData(), size_t(bytes.size())),
+                                                     dvipsOutput, postScriptHasUnboundedClip(ps).value_or(false));
+    if (!notice.text.isEmpty())
+        ask::messageBox(notice.text, kCaption, notice.cannotShow ? MB_ICONERROR : MB_ICONEXCLAMATION);
+    return !notice.cannotShow;
 }
 
 // Runs one waited program of the run.  False when it did not start (its
@@ -404,7 +387,7 @@ void TTeXEXE::ShowOutput()
             const bool converted = convert("DVI→PSプログラム", s.DvipsFile, arguments, ps);
             keepOutput_ = false;
             if (!converted) return;
-            checkFiguresAfterDvips(std::exchange(keptOutput_, {}));
+            if (!checkFiguresAfterDvips(std::exchange(keptOutput_, {}), ps)) return;
             if (s.PSViewerFile.isEmpty()) return fail("起動するPS Viewerが指定されていません。");
             if (!QFileInfo::exists(ps)) return outputMissing(".ps", true);
             RunProgram(s.PSViewerFile, proc::splitArguments(s.PSViewerOption) << proc::fileArgument(ps), false);

@@ -41,13 +41,6 @@ bool isPlainCommandText(const QString& text);
 // that no viewer was started on what they left).
 QString stepFailedMessage(const QString& step, const QString& program, int exitCode, bool viewerNext);
 
-// What to tell the user about a PostScript that dvips made from a document
-// whose figures were set for another driver (graphicx's driver option, or
-// the class's): dvips cannot draw what that driver's \special asks for and
-// leaves the figures blank.  The log names the driver, dvips's output shows
-// that it met such figures.  Empty when there is nothing to tell.
-QString figureDriverMessage(std::string_view logBytes, const QByteArray& dvipsOutput);
-
 // Everything one run needs, taken in the main thread when the command is
 // given: the worker reads nothing of the window from its own thread, so a
 // setting changed or a window member written while TeX runs cannot reach a
@@ -125,7 +118,7 @@ private:
     bool runStep(const QString& step, const QString& program, const QStringList& arguments, bool viewerNext);
     void outputMissing(const QString& extension, bool viewerNext);
     bool stepStopped(const QString& step, const QString& program, bool viewerNext);
-    void checkFiguresAfterDvips(const QByteArray& dvipsOutput);
+    bool checkFiguresAfterDvips(const QByteArray& dvipsOutput, const QString& ps);
     QString withExtension(const QString& extension) const;
     QString documentFolder() const;
     QString documentFileName() const;
