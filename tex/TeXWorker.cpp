@@ -1,5 +1,6 @@
 #include "tex/TeXWorker.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,6 +113,23 @@ QString stepFailedMessage(const QString& step, const QString& program, int exitC
 {
     return step + "（" + program + "）がエラーで終了したので（終了コード " + QString::number(exitCode) + "）、\n" +
            (viewerNext ? "ビューアを起動できませんでした。" : "処理を中止しました。");
+}
+
+QStringList pdfReaderArguments(const QString& reader, const QString& options, const QString& pdf)
+{
+    QStringList arguments = proc::splitArguments(options);
+    // xpdf started with -remote and a name hands the file to the xpdf that
+    // serves that name, which shows it again in its window, or serves the
+    // name itself.  The name stands for the PDF, so each document keeps one
+    // window; it is made of letters and digits, which Debian's xpdf script
+    // passes on unquoted.
+    const QString program = QFileInfo(reader).fileName();
+    if ((program == "xpdf" || program == "xpdf.real") && !arguments.contains("-remote")) {
+        const QByteArray digest =
+            QCryptographicHash::hash(QFileInfo(pdf).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+        arguments << "-remote" << "quillmark" + QString::fromLatin1(digest.left(16));
+    }
+    return arguments << proc::fileArgument(pdf);
 }
 
 TeXJob teXJobFor(Session& s, const QString& documentPath)
@@ -371,7 +389,7 @@ void TTeXEXE::ShowOutput()
                 return;
             if (s.PDFReaderFile.isEmpty()) return fail("起動するPDF Readerプログラムが指定されていません。");
             if (!QFileInfo::exists(pdf)) return outputMissing(".pdf", true);
-            RunProgram(s.PDFReaderFile, proc::splitArguments(s.PDFReaderOption) << proc::fileArgument(pdf), false);
+            RunProgram(s.PDFReaderFile, pdfReaderArguments(s.PDFReaderFile, s.PDFReaderOption, pdf), false);
             return;
         }
         case 2: {

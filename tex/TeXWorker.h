@@ -41,6 +41,11 @@ bool isPlainCommandText(const QString& text);
 // that no viewer was started on what they left).
 QString stepFailedMessage(const QString& step, const QString& program, int exitCode, bool viewerNext);
 
+// The arguments the PDF reader is started with: the user's options and the
+// PDF, and for xpdf a server name made from the PDF's path, so that each
+// run shows the PDF in the window that showed it before.
+QStringList pdfReaderArguments(const QString& reader, const QString& options, const QString& pdf);
+
 // Everything one run needs, taken in the main thread when the command is
 // given: the worker reads nothing of the window from its own thread, so a
 // setting changed or a window member written while TeX runs cannot reach a
