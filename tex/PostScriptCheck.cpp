@@ -7,7 +7,7 @@
 
 #include "platform/WholeFile.h"
 
-std::optional<bool> postScriptHasUnboundedClip(const QString& psPath, qint64 bound)
+std::optional<bool> postScriptHasUnboundedClip(const QString& psPath, const std::atomic<bool>* stop, qint64 bound)
 {
     const int fd = wholefile::openRegular(psPath);
     if (fd < 0) return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<bool> postScriptHasUnboundedClip(const QString& psPath, qint64 bou
     std::vector<char> buffer(64 * 1024);
     for (;;) {
         const qint64 n = file.read(buffer.data(), qint64(buffer.size()));
-        if (n < 0) return std::nullopt;
+        if (n < 0 || (stop && stop->load())) return std::nullopt;
         if (n == 0) break;
         for (qint64 i = 0; i < n; ++i) {
             const char c = buffer[size_t(i)];

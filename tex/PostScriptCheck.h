@@ -8,13 +8,15 @@
 // error and an empty page, the text of the pages too is gone.
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <optional>
 #include <string_view>
 
 // Whether the PostScript holds a picture dvips began with clipping and no
 // bounding box.  Read a piece at a time; nothing when the file cannot be
-// read or passes the bound.
-std::optional<bool> postScriptHasUnboundedClip(const QString& psPath, qint64 bound = qint64(1) << 30);
+// read, passes the bound, or `stop` is set while it is read.
+std::optional<bool> postScriptHasUnboundedClip(const QString& psPath, const std::atomic<bool>* stop = nullptr,
+                                               qint64 bound = qint64(1) << 30);
 
 struct PostScriptNotice {
     QString text;             // empty: nothing to tell

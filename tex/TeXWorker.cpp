@@ -332,7 +332,8 @@ bool TTeXEXE::checkFiguresAfterDvips(const QByteArray& dvipsOutput, const QStrin
     const wholefile::Contents log = wholefile::read(withExtension(".log"), kMaxLogBytes);
     const QByteArray bytes = log.status == wholefile::Status::Ok ? log.bytes : QByteArray();
     const PostScriptNotice notice = postScriptNotice(std::string_view(bytes.constData(), size_t(bytes.size())),
-                                                     dvipsOutput, postScriptHasUnboundedClip(ps).value_or(false));
+                                                     dvipsOutput, postScriptHasUnboundedClip(ps, &cancel_).value_or(false));
+    if (cancel_) return false;
     if (!notice.text.isEmpty())
         ask::messageBox(notice.text, kCaption, notice.cannotShow ? MB_ICONERROR : MB_ICONEXCLAMATION);
     return !notice.cannotShow;
