@@ -223,6 +223,11 @@ public:
     void MenuFileOpenClick();
     void MenuFileSaveClick();
     void MenuFileSaveAsClick();
+    // The save before a TeX run: Save, and then for an unmodified document
+    // whose file another program changed since, the save's question (the
+    // window's text is written, or nothing runs).  True when the file on
+    // disk holds the window's text.
+    bool SaveForProcessing();
     void MenuFilePrintSetupClick();
     void MenuFilePrintClick();
     void MenuFileQuitClick();
