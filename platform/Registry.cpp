@@ -421,6 +421,27 @@ public:
     }
     void endReading() { --readingDepth_; }
 
+    // The lock taken once for a stretch of reads and writes; the writes
+    // within it do not take it again (a second lock of the same file from
+    // this process would wait for the first).
+    void beginExclusive()
+    {
+        if (exclusiveDepth_++ > 0) return;
+        const QString path = settings::storePath();
+        try {
+            held_.emplace(path);
+            heldPath_ = path;
+        } catch (const ERegistryException&) {
+        }
+        loaded_ = false;
+    }
+    void endExclusive()
+    {
+        if (--exclusiveDepth_ > 0) return;
+        held_.reset();
+        heldPath_.clear();
+    }
+
     void endBatch()
     {
         if (--batchDepth_ > 0 || pending_.empty()) return;
@@ -479,7 +500,8 @@ private:
     {
         QString path = settings::storePath();
         if (!replaceable(path)) throw ERegistryException(notReplaceableMessage(path));
-        FileLock lock(path);
+        std::optional<FileLock> lock;
+        if (!held_ || heldPath_ != path) lock.emplace(path);
         // Under the lock the file is always read afresh: a rename can reuse
         // the inode number, and timestamps are coarse, so the stamp alone
         // can miss another instance's write made a moment ago.
@@ -513,6 +535,9 @@ private:
     int readingDepth_ = 0;
     std::vector<Change> pending_;
     std::vector<Change> unsaved_;  // made while the file could not be written
+    int exclusiveDepth_ = 0;
+    std::optional<FileLock> held_;
+    QString heldPath_;
 
 public:
     bool failureReported = false;
@@ -622,6 +647,20 @@ Batch::~Batch()
     } catch (const std::exception& e) {
         qWarning("Settings not saved: %s", e.what());
     }
+}
+
+Exclusive::Exclusive()
+{
+    Store& store = Store::instance();
+    std::lock_guard guard(store.mutex);
+    store.beginExclusive();
+}
+
+Exclusive::~Exclusive()
+{
+    Store& store = Store::instance();
+    std::lock_guard guard(store.mutex);
+    store.endExclusive();
 }
 
 OneReading::OneReading()

@@ -159,6 +159,9 @@ public:
     unsigned BackColor = 0xFFFFFF;
     std::array<ParentFileEntry, 128> ParentTable{};
     std::array<QString, 5> RecentFile{};
+    // The files this session put on top of RecentFile, oldest first: they go
+    // on top of the list another instance may have stored meanwhile.
+    std::vector<QString> RecentOpened;
 
     MultiUndo* UndoManager = nullptr;
     bool Busy = false;
