@@ -147,7 +147,7 @@ public:
     int DocuExpWidth() const { return docuExpWidth_; }
     void SetDocuExpWidth(int width);
     // The line the line-jump dialog offers first.
-    int16_t LastJumpLine = 1;
+    int LastJumpLine = 1;
 
     // ==== stored options ====
     int TabSpace = 1;

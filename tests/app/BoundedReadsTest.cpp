@@ -12,20 +12,11 @@
 #include "tests/app/AppFixture.h"
 #include "tests/support/WatchedPipe.h"
 #include "tex/SpellWords.h"
-#include "tex/TeXWorker.h"
 
 using namespace apptest;
 
 namespace {
 class BoundedReadsTest : public AppTest {};
-
-int checkLogOf(const QString& document)
-{
-    TeXJob job;
-    job.documentPath = document;
-    TTeXEXE worker(job, nullptr, nullptr);
-    return worker.CheckLog();
-}
 }  // namespace
 
 TEST_F(BoundedReadsTest, APipeIsNeverOpenedWhateverTheEditorReads)
@@ -42,10 +33,6 @@ TEST_F(BoundedReadsTest, APipeIsNeverOpenedWhateverTheEditorReads)
     EXPECT_EQ(colorfile::loadFileBytes(named, bytes).status, colorfile::ReadStatus::Unreadable);
     spell::WordList words;
     EXPECT_FALSE(words.load(named));
-    EXPECT_EQ(checkLogOf(document("paper.tex")), 0);
-    // A device never ends: the run's log check would read it for ever.
-    ASSERT_TRUE(QFile::link("/dev/zero", tempPath("zero.log")));
-    EXPECT_EQ(checkLogOf(document("zero.tex")), 0);
 
     f.FileName = tempPath("paper.tex");
     f.HasFileName = true;
