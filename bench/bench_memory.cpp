@@ -1,10 +1,10 @@
 // Resident memory after opening a 510 KB LaTeX document and typing 1,000
 // keys into it, each with its paint, in a process of its own each time: the
-// program as it starts (the main window and its resident forms), the
-// document opened through the loader with colour syntax on and undo
-// recording, against a QMainWindow holding a bare QPlainTextEdit of the same
-// size and font that reads, decodes and shows the same file.  The two kinds
-// of process alternate.
+// program as it starts (the main window, its resident forms and the
+// conversation server), the document opened through the loader with colour
+// syntax on and undo recording, against a QMainWindow holding a bare
+// QPlainTextEdit of the same size and font that reads, decodes and shows the
+// same file.  The two kinds of process alternate.
 #include "app/Form1.h"
 #include "app/ResidentForms.h"
 #include "bench/Harness.h"
@@ -37,6 +37,7 @@ int typeOnce(int argc, char** argv, bool product, const QString& path, QSize edi
         form = std::make_unique<TForm1>();
         ask::setMainWindow(form.get());
         createResidentForms(*form);
+        form->StartDdeServer();
         {
             // No size limit for colour syntax, so that the document is coloured.
             const settings::Store store = form->Settings();
