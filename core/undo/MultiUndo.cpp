@@ -35,23 +35,10 @@ public:
     {
         // The limit is the whole replacement's to meet, not each step's.
         long long length = doc_.length();
-        bool breaks = false;
-        const std::string_view all = doc_.text();
-        for (const TextDocument::Replacement& r : spans) {
-            length += (long long)r.text.size() - r.length;
-            breaks = breaks || r.text.find_first_of("\r\n") != std::string::npos ||
-                     all.substr(size_t(r.start), size_t(r.length)).find_first_of("\r\n") != std::string_view::npos;
-        }
+        for (const TextDocument::Replacement& r : spans) length += (long long)r.text.size() - r.length;
         if (length > e_->MaxLength()) return false;
-        if (spans.size() > 1 && !breaks) {
-            e_->ReplaceSpans(spans);
-            return true;
-        }
-        const int limit = e_->MaxLength();
-        e_->SetMaxLength(std::numeric_limits<int>::max());
-        const bool done = UndoEditor::ReplaceSpans(spans);
-        e_->SetMaxLength(limit);
-        return done;
+        e_->ReplaceSpans(spans);
+        return true;
     }
 
 private:
@@ -508,27 +495,15 @@ void MultiUndo::catchUp()
     SyncSelection();
 }
 
-void MultiUndo::RecordReplacements(const std::vector<int>& hits, int hitLength, const std::string& replacement)
+void MultiUndo::RecordReplacements(const std::vector<TextDocument::Replacement>& made)
 {
-    if (busy || hits.empty()) return;
+    if (busy || made.empty()) return;
     std::string text = edit->Text();
-    const int shift = int(replacement.size()) - hitLength;
     Gathered replaced;
-    for (size_t k = 0; k < hits.size(); ++k) {
-        int at = hits[k];
-        std::string removed = prevText.substr(size_t(at), size_t(hitLength));
-        std::string inserted = replacement;
-        // The byte before a hit, unless another hit took it, is the one a
-        // stray byte kept apart from the replacement may have become "?".
-        const int before = at - 1;
-        const int now = before + int(k) * shift;
-        if (before >= 0 && (k == 0 || before >= hits[k - 1] + hitLength) && now < int(text.size()) &&
-            prevText[size_t(before)] != text[size_t(now)]) {
-            removed.insert(0, 1, prevText[size_t(before)]);
-            inserted.insert(0, 1, text[size_t(now)]);
-            at = before;
-        }
-        compose(replaced, at + int(k) * shift, removed, inserted);
+    int shift = 0;
+    for (const TextDocument::Replacement& r : made) {
+        compose(replaced, r.start + shift, prevText.substr(size_t(r.start), size_t(r.length)), r.text);
+        shift += int(r.text.size()) - r.length;
     }
     // The entry must turn the text before into the text after; if it does
     // not, the true difference is recorded instead.
@@ -545,7 +520,7 @@ void MultiUndo::RecordReplacements(const std::vector<int>& hits, int hitLength, 
         recordDifference(text);
     else
         addStretches(replaced.stretches);
-    if (!replacement.empty()) lastKey = KeyOther;
+    lastKey = KeyOther;
     lastWasUndo = lastWasRedo = false;
     prevText = std::move(text);
     prevRevision = edit->Revision();

@@ -81,14 +81,14 @@ public:
     // recorder did not see cannot be mistaken for the next edit's.
     void SyncSelection();
 
-    // Replace All edits the text in one go with the events masked.  Before
-    // it, CatchUp brings the recorder up to the editor's text; after it,
-    // RecordReplacements records it as one entry: every hit (hits: ascending
-    // positions in the text before) replaced, together with any stray byte
-    // the editor had to change beside one.  The editor must already hold the
-    // text after.  One Undo takes it all back, one Redo puts it all back.
+    // A batch of replacements edits the text in one go with the events
+    // masked.  Before it, CatchUp brings the recorder up to the editor's
+    // text; after it, RecordReplacements records it as one entry: the
+    // replacements as the editor made them (positions in the text before).
+    // The editor must already hold the text after.  One Undo takes it all
+    // back, one Redo puts it all back.
     void CatchUp() { catchUp(); }
-    void RecordReplacements(const std::vector<int>& hits, int hitLength, const std::string& replacement);
+    void RecordReplacements(const std::vector<TextDocument::Replacement>& made);
     // The edits recorded between the two, each going on at or behind the
     // place of the one before (as Replace All's one-by-one road does), are
     // one entry of the history, however many they are.
