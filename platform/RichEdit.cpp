@@ -141,13 +141,14 @@ void TRichEdit::Impl::rawInsert(QTextCursor& c, const std::string& bytes)
     injection = nullptr;
 }
 
-bool TRichEdit::Impl::replaceSelection(const std::string& bytes)
+bool TRichEdit::Impl::replaceSelection(const std::string& bytes, int carried)
 {
     QTextCursor c = q->textCursor();
     const int selBytes = c.hasSelection() ? fromQt(c.selectionEnd()) - fromQt(c.selectionStart()) : 0;
     if (selBytes == 0 && bytes.empty()) return true;
     // An insertion that would pass the limit is refused whole.
     if (int64_t(model.length()) - selBytes + int64_t(bytes.size()) > q->maxLength_) return false;
+    straysReplaced += carried;
     {
         InternalEdit scope(internalEdit);
         rawInsert(c, bytes);
@@ -158,9 +159,9 @@ bool TRichEdit::Impl::replaceSelection(const std::string& bytes)
     return true;
 }
 
-bool TRichEdit::Impl::input(const std::string& bytes)
+bool TRichEdit::Impl::input(const std::string& bytes, int carried)
 {
-    if (replaceSelection(bytes)) return true;
+    if (replaceSelection(bytes, carried)) return true;
     if (q->OnRefused) q->OnRefused();
     return false;
 }

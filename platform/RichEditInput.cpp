@@ -363,8 +363,7 @@ void TRichEdit::insertFromMimeData(const QMimeData* source)
     if (source && (source->hasText() || source->hasFormat(kBytesFormat))) {
         int carried = 0;
         const std::string bytes = PastedText(source, &carried);
-        d->straysReplaced += carried;
-        if (!d->input(bytes)) d->straysReplaced -= carried;
+        d->input(bytes, carried);
     }
 }
 
@@ -462,14 +461,13 @@ void TRichEdit::dropEvent(QDropEvent* e)
     int carried = 0;
     const std::string bytes =
         internal && length > 0 ? cp932::withoutInvalidBytes(SelText(), &carried) : PastedText(m, &carried);
-    d->straysReplaced += carried;
     {
         QTextCursor c = textCursor();
         c.setPosition(dropQt);
         setTextCursor(c);
     }
     d->flush();
-    if (!d->input(bytes)) d->straysReplaced -= carried;
+    d->input(bytes, carried);
     e->setDropAction(copy ? Qt::CopyAction : e->dropAction());
     e->accept();
 }

@@ -159,7 +159,8 @@ void runExternalChecker(Session& form, const CheckerValues& values)
         return;
     }
     if (const std::optional<spell::LineChange> change = spell::changedLines(before, checked.content.text)) {
-        if (form.UndoManager) form.UndoManager->SyncSelection();
+        // The checked lines come back as one step of the history.
+        UndoStep step(form.UndoManager);
         RichEdit->Select(change->start, change->length);
         if (!RichEdit->SetSelText(change->text)) {
             ask::messageBox(tooLarge, AppTitle, MB_OK | MB_ICONERROR);

@@ -10,13 +10,11 @@
 #include "core/commands/ResidentForms.h"
 #include "core/edit/Editing.h"
 #include "core/insertion/Writable.h"
-#include "core/undo/MultiUndo.h"
 #include "core/search/Search.h"
 #include "core/search/SearchForms.h"
 #include "forms/SearchToolForms.h"
 #include "platform/Ask.h"
 #include "platform/Cp932.h"
-#include "platform/Scope.h"
 
 namespace {
 
@@ -78,12 +76,11 @@ struct Replaced {
 };
 
 // The one road of every replacement, one hit or all of them: the hits
-// (ascending positions in the editor's text, each as long as s) become r in
-// one edit, one step of the undo history.  Each replacement is measured
-// against the length limit before anything changes; the first that would
-// pass it is not made, nor any after it, and its hit is selected.  The
-// touched lines are recoloured once and the caret ends behind the last
-// replacement.
+// (ascending positions in the editor's text, each as long as s) become r
+// through the replacement primitive, one edit and one step of the history.
+// Each replacement is measured against the length limit before anything
+// changes; the first that would pass it is not made, nor any after it, and
+// its hit is selected.
 Replaced replaceHits(Session& main, std::vector<int> hits, int sLength, const std::string& r)
 {
     TRichEdit* edit = main.RichEdit;
@@ -100,45 +97,14 @@ Replaced replaceHits(Session& main, std::vector<int> hits, int sLength, const st
     result.refused = made < hits.size();
     const int refusedHit = result.refused ? hits[made] + static_cast<int>(made) * shift : -1;
     hits.resize(made);
-
-    if (!hits.empty()) {
-        if (main.UndoManager) main.UndoManager->CatchUp();
-        {
-            scope::EventMask quiet(*edit, ENM_NONE);
-            const std::vector<TextDocument::Replacement> done = edit->ReplaceRanges(hits, sLength, r);
-            const int last = hits.back() + static_cast<int>(hits.size() - 1) * shift;
-            edit->Select(last + rLength, 0, BreakSide::AfterLF);
-            if (main.UndoManager) main.UndoManager->RecordReplacements(done);
-        }
-        main.TextChanged = true;
-        main.UpdateModifiedPanel();
-
-        // Each run of touched lines is coloured once.
-        if (main.AutoColor) {
-            const TextDocument& doc = edit->Document();
-            int runFrom = -1, runTo = -1;
-            for (size_t k = 0; k < hits.size(); ++k) {
-                const int at = hits[k] + static_cast<int>(k) * shift;
-                if (runTo >= 0 && at + rLength <= runTo) continue;
-                const int lineFrom = runTo >= 0 && at <= runTo ? runFrom : doc.lineStart(doc.lineOfPosition(at));
-                const int lastLine = doc.lineOfPosition(at + rLength);
-                const int lineTo = doc.lineStart(lastLine) + doc.lineLength(lastLine);
-                if (runTo >= 0 && lineFrom <= runTo + 2) {
-                    runTo = lineTo;
-                    continue;
-                }
-                if (runTo >= 0) main.ColorizeRange(runFrom, runTo, false);
-                runFrom = lineFrom;
-                runTo = lineTo;
-            }
-            main.ColorizeRange(runFrom, runTo, false);
-        }
-    }
-    if (refusedHit >= 0)
+    std::vector<TextDocument::Replacement> spans;
+    spans.reserve(hits.size());
+    for (const int hit : hits) spans.push_back({hit, sLength, r});
+    main.ReplaceRanges(std::move(spans));
+    if (refusedHit >= 0) {
         selectHit(edit, refusedHit, sLength);
-    else
-        edit->ScrollCaret();
-    main.UpdateCaretPosPanel();
+        main.UpdateCaretPosPanel();
+    }
     return result;
 }
 

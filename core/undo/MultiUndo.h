@@ -89,11 +89,14 @@ public:
     // back, one Redo puts it all back.
     void CatchUp() { catchUp(); }
     void RecordReplacements(const std::vector<TextDocument::Replacement>& made);
-    // The edits recorded between the two, each going on at or behind the
-    // place of the one before (as Replace All's one-by-one road does), are
-    // one entry of the history, however many they are.
+    // Every edit made between the two is one entry of the history, however
+    // many edits a command makes and wherever they fall: one Undo gives back
+    // the text before it, one Redo the text after it.  The entry merges with
+    // nothing, typing included.  Groups nest; the outermost one makes the
+    // entry.  Use UndoStep rather than calling these.
     void BeginGroup();
     void EndGroup();
+    bool Grouping() const { return groupDepth > 0; }
 
     const UndoQueue& Queue() const { return *queue; }
 
@@ -132,10 +135,10 @@ private:
 
     // Where recordings go: the history, or the group being gathered.
     void breakGroup();
-    void addInsert(int start, int end, const std::string& text);
-    void addDelete(int start, int end, const std::string& text);
+    void addInsert(int start, int end, const std::string& text, bool typed);
+    void addDelete(int start, int end, const std::string& text, bool typed);
     void addBackDelete(int start, int end, const std::string& text);
-    void addReplace(int start, const std::string& removed, const std::string& inserted);
+    void addReplace(int start, const std::string& removed, const std::string& inserted, bool typed);
     // A stretch of a replacement while it is gathered: positions in the text
     // before the first of its edits.
     struct Stretch {
@@ -150,9 +153,18 @@ private:
     // replaced by inserted ones) to the stretches, merging those it touches.
     static void compose(Gathered& gathered, int pos, const std::string& removed, const std::string& inserted);
     static UndoQueue::undoData entryOf(const std::vector<Stretch>& stretches);
-    // One entry of the stretches that change something; false when none does.
-    bool addStretches(std::vector<Stretch>& stretches);
-    bool grouping = false;
+    // One entry (not typed) of the stretches that change something; false
+    // when none does.  With keepOne, stretches that all came out as they went
+    // in still make an entry: the command said it replaced them.
+    bool addStretches(std::vector<Stretch>& stretches, bool keepOne);
+    // The change told as the bytes between the common head and tail of
+    // prevText and text, on character boundaries.
+    struct Difference {
+        int start = 0;
+        std::string removed, inserted;
+    };
+    Difference differenceOf(const std::string& text) const;
+    int groupDepth = 0;
     Gathered group;
 
     int dragMove = 0;
@@ -169,4 +181,23 @@ private:
     std::unique_ptr<UndoEditor> ownedEdit;
     UndoEditor* edit;
     bool busy = false;
+};
+
+// One command, one step of the history: every edit made while it lives is one
+// entry (see MultiUndo::BeginGroup).  A null history is no history.
+class UndoStep {
+public:
+    explicit UndoStep(MultiUndo* history) : history_(history)
+    {
+        if (history_) history_->BeginGroup();
+    }
+    ~UndoStep()
+    {
+        if (history_) history_->EndGroup();
+    }
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+private:
+    MultiUndo* history_;
 };

@@ -20,9 +20,9 @@ UndoQueue::undoData& UndoQueue::take()
     return entries[current];
 }
 
-void UndoQueue::AddInsert(int start, int end, const std::string& text)
+void UndoQueue::AddInsert(int start, int end, const std::string& text, bool typed)
 {
-    if (current != 0 && !breakFlag) {
+    if (current != 0 && !breakFlag && typed && entries[current].typed) {
         undoData& e = entries[current];
         if (e.mode == ModeAdd && e.end == start) {
             e.end = end;
@@ -38,12 +38,12 @@ void UndoQueue::AddInsert(int start, int end, const std::string& text)
         }
     }
     breakFlag = false;
-    take() = {ModeAdd, start, end, text, {}, {}};
+    take() = {ModeAdd, start, end, text, {}, {}, typed};
 }
 
-void UndoQueue::AddDelete(int start, int end, const std::string& text)
+void UndoQueue::AddDelete(int start, int end, const std::string& text, bool typed)
 {
-    if (current != 0 && !breakFlag) {
+    if (current != 0 && !breakFlag && typed && entries[current].typed) {
         undoData& e = entries[current];
         if (e.mode == ModeDelete && e.start == start) {
             e.text += text;
@@ -53,12 +53,12 @@ void UndoQueue::AddDelete(int start, int end, const std::string& text)
         }
     }
     breakFlag = false;
-    take() = {ModeDelete, start, end, text, {}, {}};
+    take() = {ModeDelete, start, end, text, {}, {}, typed};
 }
 
-void UndoQueue::AddBackDelete(int start, int end, const std::string& text)
+void UndoQueue::AddBackDelete(int start, int end, const std::string& text, bool typed)
 {
-    if (current != 0 && !breakFlag) {
+    if (current != 0 && !breakFlag && typed && entries[current].typed) {
         undoData& e = entries[current];
         if (e.mode == ModeDelete && e.start == start + int(text.size())) {
             e.text.insert(0, text);
@@ -68,13 +68,14 @@ void UndoQueue::AddBackDelete(int start, int end, const std::string& text)
         }
     }
     breakFlag = false;
-    take() = {ModeDelete, start, end, text, {}, {}};
+    take() = {ModeDelete, start, end, text, {}, {}, typed};
 }
 
-void UndoQueue::AddReplace(undoData entry)
+void UndoQueue::AddReplace(undoData entry, bool typed)
 {
     if (entry.pieces.empty()) return;
     entry.mode = ModeReplace;
+    entry.typed = typed;
     entry.start = entry.pieces.front().start;
     entry.end = entry.pieces.back().start + entry.pieces.back().removed;
     breakFlag = false;

@@ -118,27 +118,20 @@ protected:
         form->RichEditMouseDown();
         ed->Select(std::min(a, b), std::abs(a - b));
     }
-    // An edit that changes nothing leaves the history, its redo range too.
-    void reached(const std::string& text)
+    // An edit that changes nothing leaves the history, its redo range too;
+    // a command that says it changed something is a step all the same.
+    void reached(const std::string& text, bool step = false)
     {
-        if (states[at] == text) return;
+        if (states[at] == text && !step) return;
         states.resize(at + 1);
         states.push_back(text);
         at = states.size() - 1;
     }
     void reached() { reached(model.bytes); }
-    // One edit putting ins in place of the selection [s, e).  The history
-    // keeps it as two steps, the selection taken out and the text put in,
-    // unless the text between would join a stray byte, or the edit changed
-    // one: then it is one step.
+    // One edit putting ins in place of the selection [s, e): one step.
     void replaceSelection(int s, int e, const std::string& ins)
     {
-        const std::string without = std::string(model.bytes).erase(size_t(s), size_t(e - s));
-        const bool joins = model.strayLeadAt(s - 1) && size_t(e) < model.bytes.size() &&
-                           ByteModel::pairs(model.bytes[size_t(s) - 1], model.bytes[size_t(e)]);
-        const int changed = model.changed;
         model.edit(s, e - s, ins);
-        if (e > s && !ins.empty() && !joins && model.changed == changed) reached(without);
         reached();
     }
     void open(const std::string& bytes)
@@ -216,9 +209,8 @@ protected:
         const int a = anywhere(), b = pick(3) ? a : anywhere();
         place(a, b);
         key(Qt::Key_V, Qt::ControlModifier);
-        // The insertion primitive: the selection goes first, as an edit of
-        // its own, then the text comes; but where the text without the
-        // selection would join a stray byte, both are one edit.
+        // The insertion primitive: the text in place of the selection, one
+        // edit.
         const int s = std::min(a, b), e = std::max(a, b);
         std::string text = clipboard;
         if (clipboardFromEditor) {
@@ -226,17 +218,7 @@ protected:
             text = carrier.carried(0, int(clipboard.size()));
             model.changed += carrier.changed;
         }
-        if (e > s && !text.empty() && model.strayLeadAt(s - 1) && e < int(model.bytes.size()) &&
-            ByteModel::pairs(model.bytes[size_t(s) - 1], model.bytes[size_t(e)])) {
-            model.edit(s, e - s, text);
-            reached();
-            return;
-        }
-        if (e > s) {
-            model.edit(s, e - s, "");
-            reached();
-        }
-        if (!text.empty()) model.edit(s, 0, text);
+        if (e > s || !text.empty()) model.edit(s, e - s, text);
         reached();
     }
     void drag(bool copy)
@@ -254,14 +236,9 @@ protected:
             reached();
             return;
         }
-        // A move is two steps too, the text taken out and put in again,
-        // under the same terms as a replaced selection.
-        const bool joins = model.strayLeadAt(s - 1) && size_t(e) < model.bytes.size() &&
-                           ByteModel::pairs(model.bytes[size_t(s) - 1], model.bytes[size_t(e)]);
+        // A move is one step: the text taken out and put in again.
         model.edit(s, e - s, "");
-        const std::string without = model.bytes;
         model.edit(to > s ? to - (e - s) : to, 0, moved);
-        if (!joins && model.changed == changed) reached(without);
         reached();
     }
     void breakLine()
@@ -300,7 +277,7 @@ protected:
                                QString::fromUtf8("置換"), MB_OK | MB_ICONINFORMATION, IDOK);
         FormReplace->BtnReplaceAllClick();
         FormReplace->hide();
-        reached();
+        reached(model.bytes, count > 0);
     }
     // Undo lands on an earlier text of the session, Redo on a later one.
     void walk(bool back)
