@@ -43,7 +43,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
     big.setBold(true);
     product->setFont(big);
     auto* version = new QLabel("Version 8.01", this);
-    auto* platforms = new QLabel("for Windows Vista / XP / 2000", this);
+    auto* platforms = new QLabel("for Linux", this);
 
     auto* homepage = new LinkLabel("Homepage", this);
     homepage->setObjectName("LabelHomepage");

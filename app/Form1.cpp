@@ -270,10 +270,10 @@ void TForm1::WMDropFiles(const QStringList& files)
                                 "Drag&Drop", MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
             if (discard) {
                 const QString dropped = files.front();
-                AutoDeleteTeXFiles(FileName);
-                LoadFile(dropped);
-                SetFilterIndexFromExt(dropped);
-                QDir::setCurrent(QFileInfo(dropped).absolutePath());
+                if (LoadFile(dropped)) {
+                    SetFilterIndexFromExt(dropped);
+                    QDir::setCurrent(QFileInfo(dropped).absolutePath());
+                }
             }
         });
     }

@@ -124,6 +124,7 @@ void TFormCmdAssist::Close() { ModalResult = mrCancel; }
 void TFormCmdAssist::FormShow()
 {
     FirstMatch = -1;
+    followHidden_ = false;
     SetItemIndex(List == 1 ? -1 : 0);
     SetTopIndex(0);
     setMemoText("\\");
@@ -142,8 +143,17 @@ void TFormCmdAssist::MemoCmdChange()
     const int found = cmdassist::findString(items_, -1, text);
     FirstMatch = found;
     MatchedText = text;
-    if (found < 0) return;
-    if (ItemIndex() >= 0) SetItemIndex(found);
+    if (found < 0) {
+        // No command begins with what was typed: none may stay highlighted,
+        // or Enter would put that other command in place of the text.
+        if (ItemIndex() >= 0) {
+            followHidden_ = true;
+            SetItemIndex(-1);
+        }
+        return;
+    }
+    if (ItemIndex() >= 0 || followHidden_) SetItemIndex(found);
+    followHidden_ = false;
     if (found - 2 > 0) SetTopIndex(found - 2);
 }
 

@@ -106,6 +106,9 @@ private:
     void fillList();
 
     QStringList items_;
+    // The list's selection followed the typing until the typed text matched
+    // nothing; it follows again once something matches.
+    bool followHidden_ = false;
     bool open_ = false;
     bool finishing_ = false;
     QString shownText_;

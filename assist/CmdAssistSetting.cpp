@@ -172,7 +172,7 @@ void TFormCmdAssistSetting::BtnLoadClick()
 {
     const QString path = askCommandFile(ProgramDir, false, QStringLiteral("コマンド入力支援設定読み込み"));
     if (path.isEmpty()) return;
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         ask::messageBox(path + QStringLiteral("\r\nこのファイルが存在しませんので、読み込みできませんでした。"),
                         kCaption, MB_ICONERROR);
         return;

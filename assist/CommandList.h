@@ -13,7 +13,7 @@
 
 namespace cmdassist {
 
-// The 1158 commands the list starts with, in list order.
+// The 1151 commands the list starts with, in list order.
 const QStringList& builtinCommands();
 
 // The first item at or after start + 1 (wrapping round to the items before

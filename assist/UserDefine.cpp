@@ -125,20 +125,31 @@ ReadResult readFile(const std::string& bytes, Slots& table)
 
 // ---- running a definition ----
 
-bool containsDirective(std::string_view line, std::string_view directive)
+namespace {
+
+bool holds(std::string_view line, std::string_view directive, bool wholeName)
 {
     if (directive.empty() || line.size() < directive.size()) return false;
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     for (size_t pos = 0; pos + directive.size() <= line.size(); pos += size_t(cp932::charLength(line, pos))) {
-        if (line.compare(pos, directive.size(), directive) == 0) return true;
+        if (line.compare(pos, directive.size(), directive) != 0) continue;
+        const size_t after = pos + directive.size();
+        if (!wholeName || after == line.size() || !isLetter(line[after])) return true;
     }
     return false;
 }
+
+}  // namespace
+
+bool containsDirective(std::string_view line, std::string_view directive) { return holds(line, directive, true); }
+
+bool holdsDirectivePrefix(std::string_view text) { return holds(text, "\\QmCom", false); }
 
 RunResult run(const std::string& definition, bool hasSelection, const std::string& selectedText, RunTarget& target)
 {
     const std::vector<std::string> lines = splitLines(definition);
     const int count = int(lines.size());
-    if (!containsDirective(definition, "\\QmCom")) {
+    if (!holdsDirectivePrefix(definition)) {
         for (int i = 0; i < count; ++i) {
             if (i > 0) target.insert(kCrLf);
             target.insert(lines[size_t(i)]);
@@ -155,7 +166,7 @@ RunResult run(const std::string& definition, bool hasSelection, const std::strin
 
     for (int i = 0; i < count; ++i) {
         const std::string& line = lines[size_t(i)];
-        if (!containsDirective(line, "\\QmCom")) {
+        if (!holdsDirectivePrefix(line)) {
             target.insert(line);
         } else if (containsDirective(line, "\\QmComIfSelected")) {
             if (!hasSelection) {

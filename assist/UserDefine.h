@@ -86,9 +86,14 @@ struct RunResult {
     std::string badCount;  // the text between the braces, for BadCount
 };
 
-// Whether a line holds the directive, never matching from the second byte of
-// a double-byte character.
+// Whether a line holds the directive as a whole name, as TeX reads a
+// command name: a letter right after it makes another directive, so
+// \QmComElseSelectedEnd is not \QmComElseSelected.  A match never starts
+// on the second byte of a double-byte character.
 bool containsDirective(std::string_view line, std::string_view directive);
+// Whether the text holds "\QmCom" at all: a line that does is a directive
+// line, whatever name follows.
+bool holdsDirectivePrefix(std::string_view text);
 
 // Runs a definition.  Without any directive its lines go in separated by
 // line breaks; with one, plain lines go in as they are and directive lines

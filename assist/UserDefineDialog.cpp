@@ -110,7 +110,7 @@ void TFormUserDefine::sbUserDefImportClick()
     if (!answer.accepted || answer.fileName.isEmpty()) return;
     QString path = answer.fileName;
     if (answer.filterIndex == 1) path = docfile::changeFileExt(path, QStringLiteral(".qmd"));
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         ask::messageBox(path + QStringLiteral("\nこのファイルが存在しませんので、読み込みできませんでした。"), kCaption,
                         MB_ICONERROR);
         return;

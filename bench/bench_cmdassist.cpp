@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         bench::activate(&form, form.RichEdit);
     };
     opening.step = [&] { bench::keystroke(form.RichEdit, Qt::Key_Backslash, "\\"); };
-    opening.after = [&] { filled = filled && open() && FormCmdAssist->lbCmd->count() == 1158; };
+    opening.after = [&] { filled = filled && open() && FormCmdAssist->lbCmd->count() == 1151; };
     bench::Side backslash{"bare backslash"};
     backslash.window = [&] { return static_cast<QWidget*>(&bare.window); };
     backslash.viewport = [&] { return bare.editor->viewport(); };
@@ -107,13 +107,13 @@ int main(int argc, char** argv)
     bench::alternate(opening, backslash, 30, 3);
     close();
 
-    bench::title("backslash to the pop-up shown and filled (1158 commands)");
+    bench::title("backslash to the pop-up shown and filled (1151 commands)");
     if (!filled) std::printf("  the pop-up did not open filled every time\n");
     bench::compare("opening / bare backslash", opening, backslash, 0, "key");
     std::printf("  cold first opening of the process: %.3f ms\n", opening.series.coldMs);
 
     const QStringList words = {"section", "zeta", "usepackage", "xspaceskip", "begin", "qquad", "nopagebreak"};
-    typeWords(form, bare, words, "per character typed into the pop-up, 1158 commands");
+    typeWords(form, bare, words, "per character typed into the pop-up, 1151 commands");
 
     QStringList big;
     for (int i = 0; i < 10000; ++i) big << QString("\\user%1command").arg(i, 5, 10, QChar('0'));

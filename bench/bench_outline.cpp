@@ -3,7 +3,11 @@
 //      text and a walk over its backslashes);
 //   2. the round trips one pass makes to the main thread;
 //   3. the passes a burst of 300 typed keys costs, against the timer ticks
-//      the burst lasted (one pass per tick at most).
+//      the burst lasted (one pass per tick at most);
+//   4. the name lists the insertion dialogs offer (labels, bibliography
+//      items, anchors, packages) over 20,000 commands on one line, against
+//      the same commands one per line: a long line may cost no more than
+//      its bytes.
 #include <QCoreApplication>
 #include <cmath>
 #include <cstring>
@@ -12,6 +16,10 @@
 #include "bench/Harness.h"
 #include "core/outline/Outline.h"
 #include "core/outline/OutlineScan.h"
+#include "insert/BibBuilder.h"
+#include "insert/IndexBoxBuilder.h"
+#include "insert/PackageBuilder.h"
+#include "insert/ReferencesBuilder.h"
 #include "platform/RichEdit.h"
 #include "platform/Thread.h"
 
@@ -26,6 +34,34 @@ std::string headingDocument()
         t += std::string(kinds[i % 4]) + "{\x8c\xa9\x8f\x6f\x82\xb5 " + std::to_string(i) + "}\r\n" + body + "\r\n";
     if (t.size() > 510000) t.resize(510000);
     return t;
+}
+
+// `count` commands, each "<command>{<prefix>N}<rest>", all on one line or
+// one per line.
+std::string commandsOf(int count, const std::string& command, const std::string& rest, bool oneLine)
+{
+    std::string t;
+    for (int i = 0; i < count; ++i) t += command + "{a" + std::to_string(i) + "}" + rest + (oneLine ? " " : "\r\n");
+    return t;
+}
+
+void benchList(const char* what, const std::string& command, const std::string& rest,
+               const std::function<size_t(const std::string&)>& list)
+{
+    constexpr int kCount = 20000;
+    const std::string line = commandsOf(kCount, command, rest, true);
+    const std::string lines = commandsOf(kCount, command, rest, false);
+    size_t onLine = 0, perLine = 0;
+    bench::Side longLine{"one line"};
+    longLine.step = [&] { onLine = list(line); };
+    bench::Side shortLines{"one per line"};
+    shortLines.step = [&] { perLine = list(lines); };
+    bench::alternate(longLine, shortLines, 5, 1);
+    const std::string heading =
+        std::string(what) + ": 20,000 on one line (" + std::to_string(line.size() / 1000) + " KB) against one per line";
+    bench::title(heading.c_str());
+    std::printf("  %zu and %zu names found\n", onLine, perLine);
+    bench::compare("one line / one per line", longLine, shortLines, 2);
 }
 
 void waitUntil(const std::function<bool()>& done, int ms = 30000)
@@ -65,6 +101,13 @@ int main(int argc, char** argv)
         bench::compare("scan / copy and walk", scan, walk, 0);
         bench::verdict("outline scan (ms)", bench::median(scan.series.ms), "ms", 10);
     }
+
+    benchList("label list", "\\label", "", [](const std::string& t) { return refs::labelNames(t).size(); });
+    benchList("bibliography item list", "\\bibitem", "",
+              [](const std::string& t) { return bib::bibitemNames(t).size(); });
+    benchList("anchor list", "\\name", "{x}", [](const std::string& t) { return indexbox::anchorNames(t).size(); });
+    benchList("package list", "\\usepackage", "",
+              [](const std::string& t) { return package::loadedPackages(t).size(); });
 
     TForm1 form;
     form.resize(900, 700);

@@ -49,7 +49,7 @@ void FormMeijiSpaceUi::setupUi(QDialog* dialog)
     rgSpaceKind = formparts::radioGroup(dialog, "rgSpaceKind", "空白の種類",
                                         {"垂直方向に間隔を空ける（ページを超えた部分は空けない）(&V)",
                                          "垂直方向に間隔を空ける（ページを超えた部分も空ける）(&W)",
-                                         "水平方向に間隔を空ける（次の行を超えた部分は空けない）(&H)",
+                                         "水平方向に間隔を空ける（次の行を超えた部分は空けない）(&O)",
                                          "水平方向に間隔を空ける（次の行を超えた部分も空ける）(&I)"});
     layout->addWidget(rgSpaceKind.box);
     auto* gap = named(new QGroupBox(u("間隔"), dialog), "GroupBox1");
@@ -118,7 +118,7 @@ void FormMarginparUi::setupUi(QDialog* dialog)
     Memo1 = memo(dialog);
     Label1->setBuddy(Memo1);
     rgSize = formparts::radioGroup(dialog, "rgSize", "傍注の文字サイズ",
-                                   {"本文と同じサイズ(&H)", "脚注と同じサイズ(&F)"}, 2, 0, formparts::Fill::AcrossRows);
+                                   {"本文と同じサイズ(&S)", "脚注と同じサイズ(&F)"}, 2, 0, formparts::Fill::AcrossRows);
     layout->addWidget(Label1);
     layout->addWidget(Memo1);
     layout->addWidget(rgSize.box);

@@ -86,7 +86,7 @@ void FormColorStructUi::setupUi(QDialog* d)
 
     auto* classes = new QVBoxLayout;
     PanelFontColor = panel(d, "PanelFontColor");
-    BtnFontColor = button(d, "BtnFontColor", QStringLiteral("色変更(&C)"));
+    BtnFontColor = button(d, "BtnFontColor", QStringLiteral("色変更(&F)"));
     classes->addWidget(group(d, QStringLiteral("基本文字色"), {PanelFontColor, BtnFontColor}));
     PanelBackColor = panel(d, "PanelBackColor");
     BtnBackColor = button(d, "BtnBackColor", QStringLiteral("色変更(&B)"));
@@ -104,7 +104,7 @@ void FormColorStructUi::setupUi(QDialog* d)
     classes->addWidget(group(d, QStringLiteral("一般TeX命令の色"), {PanelGenTeXColor, BitBtn1}));
     cbRemItalic = named(new QCheckBox(QStringLiteral("イタリック体"), d), "cbRemItalic");
     PanelRemColor = textPanel(d, "PanelRemColor", QStringLiteral("％ Color"));
-    BtnRemCChange = button(d, "BtnRemCChange", QStringLiteral("色変更(&R)"));
+    BtnRemCChange = button(d, "BtnRemCChange", QStringLiteral("色変更(&M)"));
     classes->addWidget(group(d, QStringLiteral("注釈(％)の色"), {cbRemItalic, PanelRemColor, BtnRemCChange}));
     cbZen = named(new QCheckBox(QStringLiteral("全角空白に下線を引く"), d), "cbZen");
     PanelZenColor = panel(d, "PanelZenColor");

@@ -94,7 +94,7 @@ void FormArrayChangeUi::setupUi(QDialog* dialog)
     rgKind = formparts::radioGroup(dialog, "rgKind", "括弧の種類",
                                    {"（：：）", "［：：］", "｜：：｜", "|| ：： ||", "｛：：", "：：｝"}, 2);
     rgHaiti = formparts::radioGroup(dialog, "rgHaiti", "文字の配置位置", {"左揃え(&L)", "中央揃え(&C)", "右揃え(&R)"});
-    rgKugiri = formparts::radioGroup(dialog, "rgKugiri", "区切り文字", {"タブ(&U)", "カンマ(&C)", "スペース(&S)"});
+    rgKugiri = formparts::radioGroup(dialog, "rgKugiri", "区切り文字", {"タブ(&U)", "カンマ(&M)", "スペース(&S)"});
     GroupBox2 = ruleBox(dialog, "GroupBox2", cbTate, "cbTate", "縦罫線(&K)", cbYoko, "cbYoko", "横罫線(&Y)");
 
     auto* right = new QVBoxLayout;

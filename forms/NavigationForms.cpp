@@ -1,12 +1,13 @@
 #include "forms/NavigationForms.h"
 #include "forms/FormParts.h"
+#include "forms/UpDown.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 void FormSearchListUi::setupUi(QDialog* dialog, const QString& caption, const QString& hint)
@@ -49,13 +50,15 @@ void FormLineJumpUi::setupUi(QDialog* dialog)
     auto* row = new QHBoxLayout;
     Label1 = new QLabel(QString::fromUtf8("移動先の行(&G)："), dialog);
     Label1->setObjectName("Label1");
-    UpDown1 = new QSpinBox(dialog);
-    UpDown1->setObjectName("UpDown1");
-    UpDown1->setRange(1, 10000);
-    UpDown1->setValue(1);
-    Label1->setBuddy(UpDown1);
+    Edit1 = new QLineEdit(QStringLiteral("1"), dialog);
+    Edit1->setObjectName("Edit1");
+    UpDown1 = new TUpDown(*Edit1, dialog);
+    UpDown1->Min = 1;
+    UpDown1->Max = 1;
+    Label1->setBuddy(Edit1);
     row->addWidget(Label1);
-    row->addWidget(UpDown1, 1);
+    row->addWidget(Edit1, 1);
+    row->addWidget(UpDown1);
     column->addLayout(row);
     column->addLayout(formparts::buttonRow(dialog, formparts::kPlainButtons, formparts::OkIsDefault)
                           .keep(OkButton, CancelButton, HelpButton));

@@ -5,9 +5,10 @@
 
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSpinBox;
+class TUpDown;
 
 // The heading and label lists share one frame.
 struct FormSearchListUi {
@@ -23,7 +24,8 @@ struct FormSearchListUi {
 
 struct FormLineJumpUi {
     QLabel* Label1 = nullptr;
-    QSpinBox* UpDown1 = nullptr;  // the edit box with its up-down control
+    QLineEdit* Edit1 = nullptr;  // the line number, as typed
+    TUpDown* UpDown1 = nullptr;  // steps the number in Edit1
     QPushButton *OkButton = nullptr, *CancelButton = nullptr, *HelpButton = nullptr;
     void setupUi(QDialog* dialog);
 };

@@ -53,13 +53,13 @@ void FormTexClassUi::setupUi(QDialog* dialog)
         formparts::radioGroup(dialog, "RadioGroupMathNoPos", "数式番号の位置", {"用紙の右端", "数式の左側"});
     RadioGroupKumiMode = formparts::radioGroup(dialog, "RadioGroupKumiMode", "組みモード", {"横", "縦"});
     RadioGroupBunken =
-        formparts::radioGroup(dialog, "RadioGroupBunken", "文献の出力形式", {"クローズ(&C)", "オープン(&O)"});
-    RadioGroupTest = formparts::radioGroup(dialog, "RadioGroupTest", "試し刷り", {"しない(&Y)", "する(&N)"});
+        formparts::radioGroup(dialog, "RadioGroupBunken", "文献の出力形式", {"クローズ(&L)", "オープン(&O)"});
+    RadioGroupTest = formparts::radioGroup(dialog, "RadioGroupTest", "試し刷り", {"しない(&F)", "する(&N)"});
 
     GroupBox1 = named(new QGroupBox(u("章を開始する頁"), dialog), "GroupBox1");
     auto* chapter = new QVBoxLayout(GroupBox1);
-    rbOddPage = named(new QRadioButton(u("奇数ページ(&O)"), GroupBox1), "rbOddPage");
-    rbBothPage = named(new QRadioButton(u("両ページ(&B)"), GroupBox1), "rbBothPage");
+    rbOddPage = named(new QRadioButton(u("奇数ページ(&R)"), GroupBox1), "rbOddPage");
+    rbBothPage = named(new QRadioButton(u("両ページ(&E)"), GroupBox1), "rbBothPage");
     rbBothPage->setChecked(true);
     chapter->addWidget(rbOddPage);
     chapter->addWidget(rbBothPage);

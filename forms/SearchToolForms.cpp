@@ -134,7 +134,7 @@ void FormZenSpaceUi::setupUi(QDialog* dialog)
     Label1 = named(wrappedLabel("　文書中の全角空白文字全部を、以下の設定に従って置換します。", dialog), "Label1");
     rgKind = formparts::radioGroup(
         dialog, "rgKind", QString::fromUtf8("置換方法"),
-        {QString::fromUtf8("全角空白 → 半角空白１個に置換(&H)"), QString::fromUtf8("全角空白 → 半角空白２個に置換(&T)"),
+        {QString::fromUtf8("全角空白 → 半角空白１個に置換(&1)"), QString::fromUtf8("全角空白 → 半角空白２個に置換(&T)"),
          QString::fromUtf8("全角空白 → TeX命令全角空白(\\qquad)(&Q)"), QString::fromUtf8("全角空白削除(&D)")});
     layout->addWidget(Label1);
     layout->addWidget(rgKind.box);

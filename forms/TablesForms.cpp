@@ -58,7 +58,7 @@ QGroupBox* makePlacementGroup(QDialog* dialog, const char* title, const char* pr
         layout->addWidget(c);
         return c;
     };
-    boxes.Here = make("Here", "Here その場所(&H)");
+    boxes.Here = make("Here", "Here その場所(&E)");
     boxes.Top = make("Top", "Top ページの上端(&T)");
     boxes.Bottom = make("Bottom", "Bottom ページの下端(&B)");
     boxes.Page = make("Page", "Page 独立したページ(&P)");
@@ -77,7 +77,7 @@ void FormTableUi::setupUi(QDialog* dialog)
     UpDownGyou = upDown(size, "UpDownGyou", 1, 100);
     UpDownRetu = upDown(size, "UpDownRetu", 1, 100);
     auto* rowsLabel = new QLabel(u("行(&G)："), size);
-    auto* colsLabel = new QLabel(u("列(U)："), size);
+    auto* colsLabel = new QLabel(u("列(&U)："), size);
     rowsLabel->setBuddy(UpDownGyou);
     colsLabel->setBuddy(UpDownRetu);
     grid->addWidget(rowsLabel, 0, 0);
@@ -157,7 +157,7 @@ void FormTableChangeUi::setupUi(QDialog* dialog)
     left->addWidget(rgHaiti.box);
     auto* right = new QVBoxLayout;
     right->addWidget(ruleGroup(dialog, "cbTate", "cbYoko", cbTate, cbYoko));
-    rgKugiri = formparts::radioGroup(dialog, "rgKugiri", "区切り文字", {"タブ(&U)", "カンマ(&C)", "スペース(&S)"});
+    rgKugiri = formparts::radioGroup(dialog, "rgKugiri", "区切り文字", {"タブ(&U)", "カンマ(&M)", "スペース(&S)"});
     right->addWidget(rgKugiri.box);
     right->addStretch();
     columns->addLayout(left);

@@ -48,6 +48,6 @@ struct FormTableChangeUi {
     void setupUi(QDialog* dialog);
 };
 
-// The placement group: "Here その場所(&H)" ... "Page 独立したページ(&P)",
+// The placement group: "Here その場所(&E)" ... "Page 独立したページ(&P)",
 // the boxes named prefix + Here, Top, Bottom, Page.
 QGroupBox* makePlacementGroup(QDialog* dialog, const char* title, const char* prefix, PlacementBoxes& boxes);

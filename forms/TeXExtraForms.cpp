@@ -67,9 +67,9 @@ void FormParentUi::setupUi(QDialog* dialog)
     Label2 = named(new QLabel("ここでは、現在編集中のファイルで使用する親ファイルを登録します。", dialog), "Label2");
     Label2->setWordWrap(true);
     layout->addWidget(Label2);
-    Label1 = named(new QLabel("［親ファイルを使って処理する］ボタンが押されている状態で、［TeXで１回だけ処理する］、"
-                              "［TeXで処理する］、［DVIファイルを表示する］等のボタンを押すと、現在編集中のファイルでは"
-                              "なく、親ファイルをTeX処理（DVIファイル表示）します。",
+    Label1 = named(new QLabel("［TeX処理］メニューの［親ファイルを使って処理する］にチェックが付いている状態で、"
+                              "［TeXで１回だけ処理する］、［TeXで処理する］、［TeX処理＆DVIファイルを表示］等を実行すると、"
+                              "現在編集中のファイルではなく、親ファイルをTeX処理（DVIファイル表示）します。",
                               dialog),
                    "Label1");
     Label1->setWordWrap(true);

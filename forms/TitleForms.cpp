@@ -2,6 +2,7 @@
 #include "forms/FormParts.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -43,6 +44,8 @@ void FormDateInsertUi::setupUi(QDialog* dialog)
     dialog->setWindowTitle(u("日付の指定"));
     auto* layout = new QVBoxLayout(dialog);
     MonthCalendar1 = named(new QCalendarWidget(dialog), "MonthCalendar1");
+    // Month and weekday names in Japanese, whatever the system's language.
+    MonthCalendar1->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     layout->addWidget(MonthCalendar1);
     auto* row = new QHBoxLayout;
     Label1 = named(new QLabel(u("日付の形式："), dialog), "Label1");

@@ -3,19 +3,9 @@
 #include <QString>
 
 #include "core/insertion/CommandSearch.h"
-#include "core/search/Search.h"
 #include "platform/Cp932.h"
 
 namespace bib {
-
-namespace {
-
-int find(const std::string& text, const std::string& pattern, int from, bool matchCase)
-{
-    return textsearch::findDown(text, pattern, from, int(text.size()), {false, matchCase});
-}
-
-}  // namespace
 
 std::string templateText()
 {
@@ -47,20 +37,22 @@ std::string templateText()
 std::vector<std::string> bibitemNames(const std::string& text)
 {
     std::vector<std::string> names;
+    commandsearch::Scanner scanner(text);
     int scan = 0;
     for (;;) {
-        const int b = commandsearch::find(text, "\\bibitem", scan, true);
+        const int b = scanner.find("\\bibitem", scan, true);
         if (b < 0) break;
-        const int o = find(text, "{", b + 2, true);
-        if (o < 0) break;
-        const int c = find(text, "}", o + 1, true);
-        if (c < 0) break;
-        if (o - b >= 33 || c - o >= 257) {
+        // A key's brace stands within 32 bytes of the command and closes
+        // within 256 of it, or the command gives no key.  Looking no further
+        // keeps a long line without keys from being walked once per command.
+        const size_t o = cp932::findChar(text, '{', size_t(b) + 2, size_t(b) + 33);
+        const size_t c = o == std::string::npos ? o : cp932::findChar(text, '}', o + 1, o + 257);
+        if (c == std::string::npos) {
             scan = b + 8;
             continue;
         }
-        names.push_back(text.substr(size_t(o) + 1, size_t(c - o - 1)));
-        scan = c + 1;
+        names.push_back(text.substr(o + 1, c - o - 1));
+        scan = int(c) + 1;
     }
     return names;
 }

@@ -55,16 +55,16 @@ void sbBibClick(Session& s)
 void buildBibCommands(Session& s)
 {
     s.AddItem(
-        s.MenuInsert, "MenuTexBiblio", utf8("参考文献リスト作成(&L)... / thebibliography環境"),
+        s.MenuInsert, "MenuTexBiblio", utf8("参考文献リスト作成(&W)... / thebibliography環境"),
         [&s] { MenuTexBiblioClick(s); }, {}, 5100);
     s.AddItem(
-        s.MenuInsert, "MenuBibRef", utf8("参考文献参照(&R)... / \\cite"), [&s] { MenuBibRefClick(s); }, {}, 5105);
+        s.MenuInsert, "MenuBibRef", utf8("参考文献参照(&Q)... / \\cite"), [&s] { MenuBibRefClick(s); }, {}, 5105);
     QMenu*& popup = s.part<InsertMenus>().PopupMenuBib;
     popup = new QMenu(s.mainWindow);
     popup->setObjectName("PopupMenuBib");
-    s.AddItem(popup, "PopupCite", utf8("参考文献参照(&R)... / \\cite"), [&s] { MenuBibRefClick(s); });
+    s.AddItem(popup, "PopupCite", utf8("参考文献参照(&Q)... / \\cite"), [&s] { MenuBibRefClick(s); });
     popup->addSeparator();
-    s.AddItem(popup, "PopupThebibliography", utf8("参考文献リスト作成(&L)... / thebibliography環境"),
+    s.AddItem(popup, "PopupThebibliography", utf8("参考文献リスト作成(&W)... / thebibliography環境"),
               [&s] { MenuTexBiblioClick(s); });
     s.AddToolButton(s.ToolBarTeXShosiki, "ToolButtonTeXInBib", utf8("参考文献 / \\cite, thebibliography環境"),
                     utf8("献"), [&s] { sbBibClick(s); });

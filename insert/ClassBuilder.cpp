@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <tuple>
 
 #include "core/insertion/CommandSearch.h"
 #include "core/search/Search.h"
@@ -11,8 +12,23 @@ namespace docclass {
 
 namespace {
 
-constexpr const char* kClassNames[kClassCount] = {"jarticle", "jreport", "jbook",     "tarticle",
-                                                  "treport",  "tbook",   "jsarticle", "jsbook"};
+// Each class of the list with what its class file does by default (its
+// \ExecuteOptions and the switches it starts with).  jsarticle has no
+// chapters and knows no openright or openany.
+struct ClassRow {
+    const char* name;
+    bool twoside;
+    bool titlepage;
+    bool chapters;
+    bool openright;
+    bool tate;
+};
+constexpr ClassRow kClasses[kClassCount] = {
+    {"jarticle", false, false, false, false, false}, {"jreport", false, true, true, false, false},
+    {"jbook", true, true, true, true, false},         {"tarticle", false, false, false, false, true},
+    {"treport", false, true, true, false, true},      {"tbook", true, true, true, true, true},
+    {"jsarticle", false, false, false, false, false}, {"jsbook", true, true, true, true, false},
+};
 constexpr const char* kPapers[] = {"a4", "a5", "b4", "b5"};
 // Every option word the dialog reads and writes.
 constexpr const char* kOwnedOptions[] = {
@@ -23,6 +39,7 @@ constexpr const char* kOwnedOptions[] = {
 
 bool isBook(int k) { return k == 2 || k == 5; }
 bool isReport(int k) { return k == 1 || k == 4; }
+const ClassRow& row(int k) { return kClasses[k >= 0 && k < kClassCount ? k : 0]; }
 
 int find(const std::string& text, const std::string& pattern, int from, int end)
 {
@@ -148,56 +165,211 @@ size_t lineStartOf(const std::string& text, size_t pos)
     return pos;
 }
 
+// One option word of the list and where its first character stands.
+struct Word {
+    std::string text;
+    size_t start = 0;
+};
+
+// The option list of the line: where it opens and closes, and its words.
+// A list that never closes is read up to the end the line was given.
+struct OptionList {
+    size_t open = std::string::npos;
+    size_t close = std::string::npos;
+    std::vector<Word> words;
+};
+
+OptionList readOptionList(const std::string& text, const ClassLine& line)
+{
+    OptionList list;
+    list.open = optionsOpen(text, line.start, commandName(line));
+    if (list.open == std::string::npos || int(list.open) > line.end) {
+        list.open = std::string::npos;
+        return list;
+    }
+    const int close = partEnd(text, list.open, ']');
+    list.close = close >= 0 ? size_t(close) : std::min(text.size(), size_t(line.end) + 1);
+    const size_t to = list.close;
+    auto take = [&](size_t from, size_t until) {
+        std::string word = cleanWord(text, from, until);
+        if (word.empty()) return;
+        size_t first = from;
+        while (first < until && (isBlank(text[first]) || text[first] == '%'))
+            first = text[first] == '%' ? afterComment(text, first) : first + 1;
+        list.words.push_back({std::move(word), first});
+    };
+    int depth = 0;
+    size_t from = list.open + 1;
+    for (size_t i = from; i < to;) {
+        const char c = text[i];
+        if (c == '\\') {
+            i = std::min(to, i + 1 < to ? nextChar(text, i + 1) : i + 1);
+            continue;
+        }
+        if (c == '%') {
+            i = std::min(to, afterComment(text, i));
+            continue;
+        }
+        if (c == '{') ++depth;
+        if (c == '}' && depth > 0) --depth;
+        if (c == ',' && depth == 0) {
+            take(from, i);
+            from = i + 1;
+        }
+        i = std::min(to, nextChar(text, i));
+    }
+    take(from, to);
+    return list;
+}
+
+// The comments of the command from..to, each from its "%" up to and with its
+// line end, with where it starts.
+std::vector<std::pair<size_t, std::string>> commentsIn(const std::string& text, size_t from, size_t to)
+{
+    std::vector<std::pair<size_t, std::string>> comments;
+    for (size_t i = from; i < to && i < text.size();) {
+        const char c = text[i];
+        if (c == '\\') {
+            i = i + 1 < text.size() ? nextChar(text, i + 1) : i + 1;
+        } else if (c == '%') {
+            const size_t end = afterComment(text, i);
+            comments.emplace_back(i, text.substr(i, end - i));
+            i = end;
+        } else {
+            i = nextChar(text, i);
+        }
+    }
+    return comments;
+}
+
+// The class the line names, read from its class argument as TeX reads it;
+// -1 when it is none of the list's.  A line whose argument cannot be read
+// whole is searched for the first name the list holds, comments left out.
+int classOf(const std::string& text, const ClassLine& line)
+{
+    const int s = line.start + 7;
+    const int e = std::max(s, line.end);
+    if (line.rewritable) {
+        const OptionList list = readOptionList(text, line);
+        const size_t afterOptions = list.open != std::string::npos
+                                        ? list.close + 1
+                                        : size_t(line.start) + std::string(commandName(line)).size();
+        const size_t brace = skipFiller(text, afterOptions);
+        const std::string name = cleanWord(text, brace + 1, size_t(line.end));
+        for (int k = 0; k < kClassCount; ++k)
+            if (name == kClasses[k].name) return k;
+        return -1;
+    }
+    const std::string readable = cleanWord(text, size_t(s), std::min(text.size(), size_t(e) + 1));
+    for (int k = 0; k < kClassCount; ++k)
+        if (readable.find(kClasses[k].name) != std::string::npos) return k;
+    return -1;
+}
+
+// The paper the words name, tried a4, a5, b4, b5 and the first found
+// winning, and the word that named it; paper 0 and "" when none does.
+std::pair<int, std::string> paperOf(const std::vector<std::string>& words)
+{
+    for (int p = 0; p < 4; ++p) {
+        const std::string size = kPapers[p];
+        for (const std::string& word : words)
+            if (word == size + "paper" || word == size + "j") return {p, word};
+    }
+    return {0, {}};
+}
+
 }  // namespace
 
-const char* className(int index) { return index >= 0 && index < kClassCount ? kClassNames[index] : kClassNames[0]; }
+const char* className(int index) { return row(index).name; }
+
+Choices classDefaults(int classIndex)
+{
+    Choices c;
+    const ClassRow& r = row(classIndex);
+    c.classIndex = classIndex >= 0 && classIndex < kClassCount ? classIndex : 0;
+    c.side = r.twoside ? 1 : 0;
+    c.title = r.titlepage ? 1 : 0;
+    c.oddPage = r.openright;
+    c.kumi = r.tate ? 1 : 0;
+    return c;
+}
 
 void applyClassPresets(Choices& choices)
 {
-    const bool book = isBook(choices.classIndex);
-    choices.side = book ? 1 : 0;
-    choices.title = book ? 1 : 0;
-    choices.oddPage = book;
+    const Choices own = classDefaults(choices.classIndex);
+    choices.side = own.side;
+    choices.title = own.title;
+    choices.oddPage = own.oddPage;
+    choices.kumi = own.kumi;
 }
 
-bool chapterStartApplies(int classIndex) { return classIndex != 0 && classIndex != 3; }
+bool chapterStartApplies(int classIndex) { return row(classIndex).chapters; }
 
-std::string classLine(const Choices& c, const Settings& settings, const std::vector<std::string>& kept)
+std::string classLine(const Choices& c, const Settings& settings, const Kept& kept)
 {
     const bool d = settings.defOption != 0;
     const int k = c.classIndex >= 0 && c.classIndex < kClassCount ? c.classIndex : 0;
-    std::string line = "\\documentclass[";
-    line += kPapers[c.paper >= 0 && c.paper < 4 ? c.paper : 0];
-    line += settings.jPaper == 0 ? "j" : "paper";
+    const Choices own = classDefaults(k);
+    const int paper = c.paper >= 0 && c.paper < 4 ? c.paper : 0;
+    std::vector<std::string> words;
+    if (kept.paper >= 0 && paper == kept.paper)
+        words.push_back(kept.paperWord.empty() ? std::string(kPapers[paper]) + "paper" : kept.paperWord);
+    else
+        words.push_back(std::string(kPapers[paper]) + (settings.jPaper == 0 ? "j" : "paper"));
+    // With defaults left out, an option is still written where it differs
+    // from what the class does by itself: leaving it out would turn the
+    // user's choice around.
     struct Option {
         const char* text;
         bool written;
     };
+    const bool chapters = chapterStartApplies(k);
     const Option options[] = {
-        {",10pt", c.charSize == 0 && !d},
-        {",11pt", c.charSize == 1},
-        {",12pt", c.charSize == 2},
-        {",landscape", c.direction == 1},
-        {",onecolumn", c.columns == 0 && !d},
-        {",twocolumn", c.columns == 1},
-        {",oneside", c.side == 0 && (!d || isBook(k))},
-        {",twoside", c.side == 1 && (!d || !isBook(k))},
-        {",notitlepage", c.title == 0 && (!d || isBook(k))},
-        {",titlepage", c.title == 1 && (!d || !isBook(k))},
-        {",fleqn", c.mathPos == 1},
-        {",leqno", c.mathNoPos == 1},
-        {",tate", c.kumi == 1 && (!d || k < 3)},
-        {",openbib", c.bunken == 1},
-        {",openright", chapterStartApplies(k) && c.oddPage && (!d || isBook(k))},
-        {",openany", chapterStartApplies(k) && !c.oddPage && (!d || isReport(k))},
-        {",final", c.test == 0 && !d},
-        {",draft", c.test == 1},
+        {"10pt", c.charSize == 0 && !d},
+        {"11pt", c.charSize == 1},
+        {"12pt", c.charSize == 2},
+        {"landscape", c.direction == 1},
+        {"onecolumn", c.columns == 0 && !d},
+        {"twocolumn", c.columns == 1},
+        {"oneside", c.side == 0 && (!d || isBook(k) || own.side != 0)},
+        {"twoside", c.side == 1 && (!d || !isBook(k) || own.side != 1)},
+        {"notitlepage", c.title == 0 && (!d || isBook(k) || own.title != 0)},
+        {"titlepage", c.title == 1 && (!d || !isBook(k) || own.title != 1)},
+        {"fleqn", c.mathPos == 1},
+        {"leqno", c.mathNoPos == 1},
+        {"tate", c.kumi == 1 && (!d || k < 3 || own.kumi != 1)},
+        {"openbib", c.bunken == 1},
+        {"openright", chapters && c.oddPage && (!d || isBook(k) || !own.oddPage)},
+        {"openany", chapters && !c.oddPage && (!d || isReport(k) || own.oddPage)},
+        {"final", c.test == 0 && !d},
+        {"draft", c.test == 1},
     };
     for (const Option& o : options)
-        if (o.written) line += o.text;
-    for (const std::string& word : kept) line += "," + word;
-    line += "]{";
-    line += kClassNames[k];
+        if (o.written) words.emplace_back(o.text);
+    words.insert(words.end(), kept.options.begin(), kept.options.end());
+
+    std::string line = "\\documentclass[";
+    auto commentsAfter = [&](const std::string& word) {
+        std::string out;
+        for (const Kept::Comment& comment : kept.comments)
+            if (comment.after == word) out += comment.text;
+        return out;
+    };
+    // Comments whose word is no longer written open the list.
+    for (const Kept::Comment& comment : kept.comments)
+        if (comment.after.empty() || std::find(words.begin(), words.end(), comment.after) == words.end())
+            line += comment.text;
+    for (size_t i = 0; i < words.size(); ++i) {
+        line += words[i];
+        if (i + 1 < words.size()) line += ",";
+        // A word written twice carries its comments once.
+        if (std::find(words.begin(), words.begin() + long(i), words[i]) == words.begin() + long(i))
+            line += commentsAfter(words[i]);
+    }
+    line += "]";
+    line += kept.outside;
+    line += "{";
+    line += kClasses[k].name;
     line += "}";
     return line;
 }
@@ -254,37 +426,8 @@ std::optional<ClassLine> findClassLine(const std::string& text)
 
 std::vector<std::string> optionWords(const std::string& text, const ClassLine& line)
 {
-    const size_t open = optionsOpen(text, line.start, commandName(line));
-    if (open == std::string::npos || int(open) > line.end) return {};
-    // A list that never closes is read up to the end the line was given.
-    const int close = partEnd(text, open, ']');
-    const size_t to = close >= 0 ? size_t(close) : std::min(text.size(), size_t(line.end) + 1);
     std::vector<std::string> words;
-    auto take = [&](size_t from, size_t until) {
-        std::string word = cleanWord(text, from, until);
-        if (!word.empty()) words.push_back(std::move(word));
-    };
-    int depth = 0;
-    size_t from = open + 1;
-    for (size_t i = from; i < to;) {
-        const char c = text[i];
-        if (c == '\\') {
-            i = std::min(to, i + 1 < to ? nextChar(text, i + 1) : i + 1);
-            continue;
-        }
-        if (c == '%') {
-            i = std::min(to, afterComment(text, i));
-            continue;
-        }
-        if (c == '{') ++depth;
-        if (c == '}' && depth > 0) --depth;
-        if (c == ',' && depth == 0) {
-            take(from, i);
-            from = i + 1;
-        }
-        i = std::min(to, nextChar(text, i));
-    }
-    take(from, to);
+    for (Word& word : readOptionList(text, line).words) words.push_back(std::move(word.text));
     return words;
 }
 
@@ -294,34 +437,37 @@ bool ownedOption(const std::string& word)
                        [&](const char* owned) { return word == owned; });
 }
 
-std::vector<std::string> keptOptions(const std::string& text, const ClassLine& line)
+Kept kept(const std::string& text, const ClassLine& line)
 {
-    std::vector<std::string> kept;
-    if (line.oldStyle || !line.rewritable) return kept;
-    for (std::string& word : optionWords(text, line))
-        if (!ownedOption(word)) kept.push_back(std::move(word));
-    return kept;
+    Kept k;
+    if (!line.rewritable) return k;
+    const OptionList list = readOptionList(text, line);
+    for (const auto& [at, comment] : commentsIn(text, size_t(line.start), size_t(line.end))) {
+        if (list.open == std::string::npos || at < list.open || at > list.close) {
+            k.outside += comment;
+            continue;
+        }
+        std::string after;
+        for (const Word& word : list.words)
+            if (word.start < at) after = word.text;
+        k.comments.push_back({after, comment});
+    }
+    if (line.oldStyle) return k;
+    std::vector<std::string> words;
+    for (const Word& word : list.words) {
+        words.push_back(word.text);
+        if (!ownedOption(word.text)) k.options.push_back(word.text);
+    }
+    std::tie(k.paper, k.paperWord) = paperOf(words);
+    return k;
 }
 
-Choices detect(const std::string& text, const ClassLine& line, Choices c)
+Choices detect(const std::string& text, const ClassLine& line)
 {
-    const int s = line.start + 7;
-    const int e = std::max(s, line.end);
-    for (int k = 0; k < kClassCount; ++k) {
-        if (find(text, kClassNames[k], s, e) >= 0) {
-            c.classIndex = k;
-            break;
-        }
-    }
+    Choices c = classDefaults(std::max(0, classOf(text, line)));
     const std::vector<std::string> words = optionWords(text, line);
     auto has = [&](const std::string& option) { return std::find(words.begin(), words.end(), option) != words.end(); };
-    for (int p = 0; p < 4; ++p) {
-        const std::string size = kPapers[p];
-        if (has(size + "paper") || has(size + "j")) {
-            c.paper = p;
-            break;
-        }
-    }
+    c.paper = paperOf(words).first;
     const char* sizes[] = {"10pt", "11pt", "12pt"};
     for (int i = 0; i < 3; ++i) {
         if (has(sizes[i])) {

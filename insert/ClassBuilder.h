@@ -39,15 +39,46 @@ struct Settings {
     int defOption = 0;  // 0: every option; otherwise the class's defaults are left out
 };
 
-// What the dialog does when the user picks another class: books open on odd
-// pages, two-sided, with title pages; everything else the other way.
+// What the class does where its line names no option, as the class files
+// installed with pLaTeX set it: every class starts on a4paper at 10pt in
+// one column, final; the books are two-sided and open chapters on odd
+// pages, reports open them on any page, reports and books put the title on
+// a page of its own, and the vertical classes set their text vertically.
+Choices classDefaults(int classIndex);
+// What the dialog does when the user picks another class: the sides, title
+// page, chapter start and direction of text that class has of its own.
 void applyClassPresets(Choices& choices);
-// Whether the chapter-start buttons mean anything for the class.
+// Whether the class has chapters, so that the chapter-start buttons mean
+// anything for it.
 bool chapterStartApplies(int classIndex);
 
-// \documentclass[...]{class}, with no line break.  kept are options the
-// dialog has no control for, written after the dialog's own.
-std::string classLine(const Choices& choices, const Settings& settings, const std::vector<std::string>& kept = {});
+// What a rewrite keeps of the line it replaces.
+struct Kept {
+    // Option words the dialog has no control for, in the line's order.
+    std::vector<std::string> options;
+    // A comment inside the option list ("%" up to and with its line end),
+    // with the option word it followed: it stays after that word, or opens
+    // the list when the word is gone or came later.
+    struct Comment {
+        std::string after;
+        std::string text;
+        bool operator==(const Comment&) const = default;
+    };
+    std::vector<Comment> comments;
+    // Comments between the other parts of the command, written between the
+    // option list and the class.
+    std::string outside;
+    // The paper as the dialog read it and as the line spelt it ("" when the
+    // line named none, so the class's a4paper applied).  A paper the user
+    // leaves as it was is written so again: a4j and a4paper set different
+    // margins.  -1: nothing was read.
+    int paper = -1;
+    std::string paperWord;
+    bool operator==(const Kept&) const = default;
+};
+
+// \documentclass[...]{class}, with no line break.
+std::string classLine(const Choices& choices, const Settings& settings, const Kept& kept = {});
 // The class line and the template of a new document, the caret on the empty
 // line of the body.
 wrap::Insertion newDocument(const Choices& choices, const Settings& settings, int year, int month, int day);
@@ -75,14 +106,17 @@ std::optional<ClassLine> findClassLine(const std::string& text);
 std::vector<std::string> optionWords(const std::string& text, const ClassLine& line);
 // Whether the dialog has a control for the option word.
 bool ownedOption(const std::string& word);
-// The option words of a \documentclass line that the dialog does not own
-// (a driver such as dvipdfmx, an engine such as uplatex, a key=value
-// option), in the line's order: a rewrite keeps them.
-std::vector<std::string> keptOptions(const std::string& text, const ClassLine& line);
+// What a rewrite of the line keeps: the option words the dialog does not
+// own (a driver such as dvipdfmx, an engine such as uplatex, a key=value
+// option), the comments and the paper as written.  An old \documentstyle
+// keeps only its comments: its options are style files.
+Kept kept(const std::string& text, const ClassLine& line);
 
-// The class and options that the line names, over the given choices.  An
-// option counts only as a whole word: "10ptj" is not "10pt".
-Choices detect(const std::string& text, const ClassLine& line, Choices choices);
+// The class and options that the line names, read as TeX reads them (a
+// class name in a comment is no class), over the class's own defaults.  An
+// option counts only as a whole word: "10ptj" is not "10pt".  A class that
+// is none of the dialog's reads as jarticle.
+Choices detect(const std::string& text, const ClassLine& line);
 
 // An edit of the document: select start over length, insert text there,
 // then put the caret at caretAfter.

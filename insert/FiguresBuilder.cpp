@@ -23,13 +23,13 @@ void packageNames(std::string_view text, size_t pos, bool& graphics, bool& graph
     };
     skipBlanks();
     if (pos < text.size() && text[pos] == '[') {
-        const size_t close = text.find(']', pos);
+        const size_t close = cp932::findChar(text, ']', pos);
         if (close == std::string_view::npos) return;
         pos = close + 1;
         skipBlanks();
     }
     if (pos >= text.size() || text[pos] != '{') return;
-    const size_t close = text.find('}', pos);
+    const size_t close = cp932::findChar(text, '}', pos);
     if (close == std::string_view::npos) return;
     std::string_view list = text.substr(pos + 1, close - pos - 1);
     while (!list.empty()) {
@@ -50,7 +50,8 @@ Package loadedPackage(std::string_view text)
 {
     constexpr std::string_view kUse = "\\usepackage";
     bool graphics = false, graphicx = false;
-    for (int at = commandsearch::find(text, kUse); at >= 0; at = commandsearch::find(text, kUse, at + int(kUse.size())))
+    commandsearch::Scanner scanner(text);
+    for (int at = scanner.find(kUse); at >= 0; at = scanner.find(kUse, at + int(kUse.size())))
         packageNames(text, size_t(at) + kUse.size(), graphics, graphicx);
     if (graphics) return Package::Graphics;
     if (graphicx) return Package::Graphicx;

@@ -185,7 +185,7 @@ void buildFigureCommands(Session& s)
         s.MenuInsert, "MenuInsertFigure", utf8("図挿入(&G)... / figure環境"), [&s] { MenuInsertFigureClick(s); }, {},
         5140);
     s.AddItem(
-        s.MenuInsert, "MenuInsertInput", utf8("TeXファイルの挿入(&I)... / \\input \\include"),
+        s.MenuInsert, "MenuInsertInput", utf8("TeXファイルの挿入(&J)... / \\input \\include"),
         [&s] { MenuInsertInputClick(s); }, {}, 5150);
     s.AddToolButton(s.ToolBarTeXShosiki, "ToolButtonTeXInPictureInsert", utf8("図挿入 / figure環境"), utf8("図"),
                     [&s] { MenuInsertFigureClick(s); });

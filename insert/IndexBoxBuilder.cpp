@@ -53,9 +53,10 @@ std::string selectedLink(const std::string& selection) { return "\\href{" + sele
 std::vector<std::string> anchorNames(const std::string& text)
 {
     std::vector<std::string> names;
+    commandsearch::Scanner scanner(text);
     size_t pos = 0;
     for (;;) {
-        const int command = commandsearch::find(text, "\\name", int(pos), true);
+        const int command = scanner.find("\\name", int(pos), true);
         if (command < 0) break;
         // The name closes within 256 positions of its brace, or the scan ends.
         const int open = braces::findOpen(text, int(command) + 2, int(text.size()));
@@ -69,6 +70,7 @@ std::vector<std::string> anchorNames(const std::string& text)
 }
 
 wrap::Insertion fbox(const wrap::EditorState& editor) { return wrap::inlineCommand(editor, "\\fbox{", "}"); }
+
 std::optional<char> verbDelimiter(std::string_view selection)
 {
     // Marks \verb takes as delimiters; a letter, a blank or "*" would be read
@@ -85,11 +87,14 @@ std::optional<char> verbDelimiter(std::string_view selection)
     return std::nullopt;
 }
 
-std::optional<wrap::Insertion> verb(const wrap::EditorState& editor)
+Verb verb(const wrap::EditorState& editor)
 {
-    const std::optional<char> mark = verbDelimiter(editor.hasSelection() ? editor.selText : std::string());
-    if (!mark) return std::nullopt;
-    return wrap::inlineCommand(editor, "\\verb" + std::string(1, *mark), std::string(1, *mark));
+    const std::string selection = editor.hasSelection() ? editor.selText : std::string();
+    // CR and LF are never the second byte of a double-byte character.
+    if (selection.find_first_of("\r\n") != std::string::npos) return {std::nullopt, VerbRefusal::LineBreak};
+    const std::optional<char> mark = verbDelimiter(selection);
+    if (!mark) return {std::nullopt, VerbRefusal::NoDelimiter};
+    return {wrap::inlineCommand(editor, "\\verb" + std::string(1, *mark), std::string(1, *mark))};
 }
 
 }  // namespace indexbox

@@ -47,8 +47,16 @@ wrap::Insertion fbox(const wrap::EditorState& editor);
 // does not hold (a byte of a double-byte character is no mark); none when
 // it holds them all.
 std::optional<char> verbDelimiter(std::string_view selection);
+// Why \verb cannot go round the selection: no delimiter is left, or the
+// selection runs over a line break, where TeX stops the command ("\verb
+// ended by end of line").
+enum class VerbRefusal { None, NoDelimiter, LineBreak };
+struct Verb {
+    std::optional<wrap::Insertion> insertion;
+    VerbRefusal refusal = VerbRefusal::None;
+};
 // \verb and the delimiter around the selection, or \verb|| with the caret
-// inside; none when no delimiter is left.
-std::optional<wrap::Insertion> verb(const wrap::EditorState& editor);
+// inside; or why there is none.
+Verb verb(const wrap::EditorState& editor);
 
 }  // namespace indexbox

@@ -129,14 +129,16 @@ void MenuTexinHyperRefClick(Session& s)
 void MenuFormatFboxClick(Session& s) { road::apply(s, indexbox::fbox(road::editorState(s))); }
 void MenuFormatVerbVerbClick(Session& s)
 {
-    const std::optional<wrap::Insertion> verb = indexbox::verb(road::editorState(s));
-    if (verb) {
-        road::apply(s, *verb);
+    const indexbox::Verb verb = indexbox::verb(road::editorState(s));
+    if (verb.insertion) {
+        road::apply(s, *verb.insertion);
         return;
     }
-    ask::messageBox(utf8("選択範囲に \\verb の区切りに使える記号（| + ! / = など）がすべて含まれているため、"
-                         "\\verb を作成できませんでした。\r\n"
-                         "verbatim 環境を使うか、選択範囲を分けて下さい。"),
+    const char* const reason = verb.refusal == indexbox::VerbRefusal::LineBreak
+                                   ? "選択範囲に改行が含まれているため、"
+                                   : "選択範囲に \\verb の区切りに使える記号（| + ! / = など）がすべて含まれているため、";
+    ask::messageBox(utf8(reason) + utf8("\\verb を作成できませんでした。\r\n"
+                                        "verbatim 環境を使うか、選択範囲を分けて下さい。"),
                     "\\verb", MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -152,12 +154,12 @@ void buildIndexBoxCommands(Session& s)
     InsertMenus& menus = s.part<InsertMenus>();
 
     // ---- preamble and insert menus: the index ----
-    s.AddItem(s.MenuPreamble, "MenuTexPreIndex", utf8("索引作成宣言(I)"), [&s] { MenuTexPreIndexClick(s); });
+    s.AddItem(s.MenuPreamble, "MenuTexPreIndex", utf8("索引作成宣言(&I)"), [&s] { MenuTexPreIndexClick(s); });
     if (s.MenuInsert) s.MenuInsert->addSeparator();
     s.AddItem(s.MenuInsert, "MenuTexPrtIdx", utf8("索引を出力する(&O) / \\printindex"),
               [&s] { MenuTexPrtIdxClick(s); });
     s.AddItem(
-        s.MenuInsert, "MenuTexSakuin", utf8("索引語を指定する(S)... / \\index"), [&s] { MenuTexSakuinClick(s); }, {},
+        s.MenuInsert, "MenuTexSakuin", utf8("索引語を指定する(&N)... / \\index"), [&s] { MenuTexSakuinClick(s); }, {},
         5124);
     s.AddItem(
         s.MenuInsert, "MenuTexSakuin2", utf8("入れ子の索引語を指定する(&I)... / \\index"),
@@ -186,8 +188,8 @@ void buildIndexBoxCommands(Session& s)
     // ---- the verbatim pop-up and its tool button ----
     menus.PopupMenuVerb = new QMenu(s.mainWindow);
     menus.PopupMenuVerb->setObjectName("PopupMenuVerb");
-    s.AddItem(menus.PopupMenuVerb, "PopupVerb", utf8("文中に挿入 / \\verb"), [&s] { MenuFormatVerbVerbClick(s); });
-    s.AddItem(menus.PopupMenuVerb, "PopupVerbatim", utf8("複数行出力 / \\verbatim環境"),
+    s.AddItem(menus.PopupMenuVerb, "PopupVerb", utf8("文中に挿入(&V) / \\verb"), [&s] { MenuFormatVerbVerbClick(s); });
+    s.AddItem(menus.PopupMenuVerb, "PopupVerbatim", utf8("複数行出力(&M) / \\verbatim環境"),
               [&s] { OnMenuTexHaiti(s, s.Item("PopupVerbatim")); });
     s.AddToolButton(s.ToolBarTeXShosiki, "ToolButtonShoVerb", utf8("文中に挿入 / \\verb"), utf8("verb"),
                     [&s] { sbVerbClick(s); });

@@ -62,7 +62,7 @@ void buildInsertCommands(Session& s)
         s.MenuInsert, "MenuInsContFig", utf8("図の目次出力(&F) / \\listoffigures"), [&s] { MenuInsContFigClick(s); },
         {}, 5040);
     s.AddItem(
-        s.MenuInsert, "MenuInsContTbl", utf8("表の目次出力(&T) / \\listoftables"), [&s] { MenuInsContTblClick(s); },
+        s.MenuInsert, "MenuInsContTbl", utf8("表の目次出力(&B) / \\listoftables"), [&s] { MenuInsContTblClick(s); },
         {}, 5040);
     if (s.MenuInsert) s.MenuInsert->addSeparator();
 

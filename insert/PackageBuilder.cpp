@@ -28,7 +28,7 @@ const Group kGroups[kGroupCount] = {
      "array dcolumn delarray hhline tabularx longtable enumerate ftnright multicol theorem varioref verbatim xr "
      "xspace"},
     {"LaTex3 Projectｻﾎﾟｰﾄ･ﾊﾟｯｹｰｼﾞ(&L)", "calc euler footnpag"},
-    {"HyperTeX用パッケージ(&H)", "myhyper hypertex"},
+    {"HyperTeX用パッケージ(&Y)", "myhyper hypertex"},
     {"ユーザー定義パッケージ(&U)", ""},
 };
 
@@ -46,11 +46,8 @@ std::string trimmed(const std::string& s)
 // whole characters; -1 when the text ends first.
 int closing(const std::string& text, size_t pos, char close)
 {
-    for (size_t i = pos + 1; i < text.size();) {
-        if (text[i] == close) return int(i);
-        i += size_t(std::max(1, cp932::charLength(text, i)));
-    }
-    return -1;
+    const size_t at = cp932::findChar(text, close, pos + 1);
+    return at == std::string::npos ? -1 : int(at);
 }
 
 }  // namespace
@@ -107,8 +104,8 @@ std::vector<std::string> loadedPackages(const std::string& text)
 {
     std::vector<std::string> names;
     const std::string command = "\\usepackage";
-    for (int at = commandsearch::find(text, command); at >= 0;
-         at = commandsearch::find(text, command, at + int(command.size()))) {
+    commandsearch::Scanner scanner(text);
+    for (int at = scanner.find(command); at >= 0; at = scanner.find(command, at + int(command.size()))) {
         size_t i = size_t(at) + command.size();
         while (i < text.size() && isBlank(text[i])) ++i;
         if (i < text.size() && text[i] == '[') {

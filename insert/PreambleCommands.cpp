@@ -43,7 +43,7 @@ void MenuFormatClassClick(Session& s)
     road::ask<TFormTexClass>(
         s, {"MenuFormatClass"},
         [&](TFormTexClass& d) {
-            if (line && !line->oldStyle) d.SetChoices(docclass::detect(text, *line, d.Choices()));
+            if (line && !line->oldStyle) d.SetChoices(docclass::detect(text, *line));
         },
         [&](TFormTexClass& d) {
             const docclass::Settings settings = preamble::readClassSettings(s.Settings());
@@ -52,7 +52,7 @@ void MenuFormatClassClick(Session& s)
                 road::apply(s, docclass::newDocument(d.Choices(), settings, today.year(), today.month(), today.day()));
                 return;
             }
-            const std::string newLine = docclass::classLine(d.Choices(), settings, docclass::keptOptions(text, *line));
+            const std::string newLine = docclass::classLine(d.Choices(), settings, docclass::kept(text, *line));
             const docclass::Replacement r = docclass::rewrite(text, *line, newLine, editor->SelStart());
             editor->HideSelection(true);
             editor->Select(r.start, r.length);
@@ -105,7 +105,7 @@ void buildPreambleCommands(Session& s)
     QMenu* format = s.MenuFormat;
     QAction* first = format->actions().isEmpty() ? nullptr : format->actions().first();
     s.InsertItem(
-        format, first, "MenuFormatClass", utf8("文書クラス(&C)... / \\documentclass"),
+        format, first, "MenuFormatClass", utf8("文書クラス(&K)... / \\documentclass"),
         [&s] { MenuFormatClassClick(s); }, {}, 6020);
     if (first) format->insertSeparator(first);
     s.AddItem(

@@ -83,7 +83,7 @@ void MenuInsertPageRefClick(Session& s)
 void buildReferenceCommands(Session& s)
 {
     s.AddItem(
-        s.MenuFormat, "MenuFormatSetcounter", utf8("カウンタ設定(&Q)... / \\setcounter"),
+        s.MenuFormat, "MenuFormatSetcounter", utf8("カウンタ設定(&N)... / \\setcounter"),
         [&s] { MenuFormatSetcounterClick(s); }, {}, 6280);
     s.AddItem(
         s.MenuFormat, "MenuFormatRenewcommand", utf8("定義済文字列変更(&T)... / \\renewcommand"),
@@ -94,7 +94,7 @@ void buildReferenceCommands(Session& s)
     s.AddItem(
         s.MenuInsert, "MenuInsertRef", utf8("ラベル参照(&R)... / \\ref"), [&s] { MenuInsertRefClick(s); }, {}, 5120);
     s.AddItem(
-        s.MenuInsert, "MenuInsertPageRef", utf8("ページ参照(&P)... / pageref"), [&s] { MenuInsertPageRefClick(s); },
+        s.MenuInsert, "MenuInsertPageRef", utf8("ページ参照(&P)... / \\pageref"), [&s] { MenuInsertPageRefClick(s); },
         {}, 5122);
     s.AddToolButton(s.ToolBarTeXShosiki, "ToolButtonTeXInLabel", utf8("ラベルを貼り付ける"), utf8("ラ"),
                     [&s] { MenuInsertLabelClick(s); });

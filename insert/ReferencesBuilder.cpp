@@ -9,35 +9,6 @@ namespace refs {
 
 namespace {
 
-bool isLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-// Length in bytes of the character starting at pos.
-size_t charLength(const std::string& text, size_t pos)
-{
-    return isLead(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
-}
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool matchesAt(const std::string& text, size_t pos, const std::string& needle, bool ignoreCase)
-{
-    if (pos + needle.size() > text.size()) return false;
-    for (size_t i = 0; i < needle.size(); ++i) {
-        const char a = text[pos + i], b = needle[i];
-        if (ignoreCase ? lower(a) != lower(b) : a != b) return false;
-    }
-    return true;
-}
-
-// First character start at or after from where needle begins; npos if none.
-// from must itself be a character start.
-size_t find(const std::string& text, const std::string& needle, size_t from, bool ignoreCase)
-{
-    for (size_t pos = from; pos < text.size(); pos += charLength(text, pos))
-        if (matchesAt(text, pos, needle, ignoreCase)) return pos;
-    return std::string::npos;
-}
-
 std::string sjis(const char* utf8) { return cp932::encode(QString::fromUtf8(utf8)); }
 
 wrap::Insertion wrapped(const char* command, const std::string& name, const Style* style)
@@ -58,19 +29,20 @@ const Style* at(const std::vector<Style>& styles, int index)
 std::vector<std::string> labelNames(const std::string& text)
 {
     std::vector<std::string> names;
+    commandsearch::Scanner scanner(text);
     size_t scan = 0;
     for (;;) {
-        const int found = commandsearch::find(text, "\\label", int(scan), true);
+        const int found = scanner.find("\\label", int(scan), true);
         if (found < 0) break;
         const size_t match = size_t(found);
-        const size_t open = find(text, "{", match + 2, false);
+        const size_t open = cp932::findChar(text, '{', match + 2);
         if (open == std::string::npos) break;
-        const size_t close = find(text, "}", open + 1, false);
+        const size_t close = cp932::findChar(text, '}', open + 1);
         if (close == std::string::npos) break;
         scan = close + 1;
         // Characters, not bytes, make up the name's length.
         size_t chars = 0;
-        for (size_t pos = open + 1; pos < close; pos += charLength(text, pos)) ++chars;
+        for (size_t pos = open + 1; pos < close; pos = cp932::nextChar(text, pos)) ++chars;
         if (chars > 255) break;
         names.push_back(text.substr(open + 1, close - open - 1));
     }

@@ -42,7 +42,7 @@ const TableItem kTableItems[] = {
     {"clineB2", "横部分罫線/\\cline(&B)...", "PopupCline", "横部分罫線 / \\cline(&B)...", &insert::PopupClineClick,
      5220},
     {"vlineV2", "縦罫線/\\vline(&V)", "PopupVline", "縦罫線 / \\vline(&V)", &insert::PopupVlineClick, 0},
-    {"MenuInsertMultiCol", "セル結合(M)... / \\multicolumn", "PopupMulticolumn", "セル結合(&M)... / \\multicolumn",
+    {"MenuInsertMultiCol", "セル結合(&M)... / \\multicolumn", "PopupMulticolumn", "セル結合(&M)... / \\multicolumn",
      &insert::PopupMulticolumnClick, 5210},
     {"MenuTableChange", "表変換(&C)... / tabular環境", "PopupTableChange", "表変換(&C)... / tabular環境",
      &insert::MenuTableChangeClick, 5200},

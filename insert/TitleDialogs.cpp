@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/insertion/FieldText.h"
 #include "insert/TitleBuilder.h"
@@ -30,15 +31,24 @@ TFormDateInsert::TFormDateInsert(QWidget* owner) : TDialogForm(owner)
     HelpContext = 8030;
     WireButtons();
     FormCreate(QDate::currentDate());
+    connect(ui.MonthCalendar1, &QCalendarWidget::selectionChanged, this,
+            [this] { FillFormats(ui.MonthCalendar1->selectedDate()); });
 }
 
 void TFormDateInsert::FormCreate(const QDate& today)
 {
     ui.MonthCalendar1->setSelectedDate(today);
+    FillFormats(today);
+    ui.ComboBox1->setCurrentIndex(0);
+}
+
+void TFormDateInsert::FillFormats(const QDate& date)
+{
+    const int chosen = ui.ComboBox1->currentIndex();
     ui.ComboBox1->clear();
     for (int format = 0; format < title::kDateFormatCount; ++format)
-        ui.ComboBox1->addItem(cp932::decode(title::dateText(format, today.year(), today.month(), today.day())));
-    ui.ComboBox1->setCurrentIndex(0);
+        ui.ComboBox1->addItem(cp932::decode(title::dateText(format, date.year(), date.month(), date.day())));
+    ui.ComboBox1->setCurrentIndex(std::max(0, chosen));
 }
 
 void TFormDateInsert::FormShow() { ui.BitBtnOk->setFocus(); }

@@ -24,6 +24,9 @@ public:
     FormDateInsertUi ui;
     void FormCreate(const QDate& today);
     void FormShow();
+    // The format list shows the day picked in the calendar; the chosen
+    // format stays chosen.
+    void FillFormats(const QDate& date);
     // The calendar's date in the format chosen in the combo box.
     std::string MakeDateText() const;
 

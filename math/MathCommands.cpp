@@ -80,7 +80,7 @@ void buildMathCommands(Session& s)
     PickerFamily::Options popup;
     popup.popupName = "PopupMenuMathRoot";
     popup.itemNames = QStringList{"PMMathRoot", "N133"};
-    popup.captions = QStringList{utf8("２乗根"), utf8("３乗根以上")};
+    popup.captions = QStringList{utf8("２乗根(&2)"), utf8("３乗根以上(&3)")};
     auto* rootFamily = new PickerFamily(s, popup, nullptr, [&s](int tag) {
         if (tag == 0)
             PMMathRootClick(s);

@@ -5,7 +5,7 @@ namespace mathspace {
 const std::array<Item, kSpaceCount>& spaces()
 {
     static const std::array<Item, kSpaceCount> items{{
-        {"半角空白(&H)", "\\ "},
+        {"半角空白(&B)", "\\ "},
         {"全角空白（クワタ）(&Z)", "\\quad "},
         {"クワタ２個分(&T)", "\\qquad "},
         {"クワタの1/6(&S)", "\\,"},

@@ -45,7 +45,7 @@ void buildMatrixCommands(Session& s)
          matrix::kArrayHelpContext)
         ->setStatusTip(utf8("array環境 / 行列を挿入します。"));
     s.AddItem(
-        s.MenuMath, "MenuMathArrayChange", utf8("行列変換..."), [&s] { MenuMathArrayChangeClick(s); }, {},
+        s.MenuMath, "MenuMathArrayChange", utf8("行列変換(&V)..."), [&s] { MenuMathArrayChangeClick(s); }, {},
         matrix::kConvertHelpContext);
 }
 

@@ -81,12 +81,12 @@ struct ScriptButton {
 };
 
 const ScriptButton kButtons[] = {
-    {"PopupMenuMathUp", "PMMathUp", "上添え字の命令の挿入をする", "N126", "ダイアログで上添え字するものを指定する",
+    {"PopupMenuMathUp", "PMMathUp", "上添え字の命令の挿入をする(&I)", "N126", "ダイアログで上添え字するものを指定する(&D)",
      "ToolButtonMathUp", "^{} / 上添え字にします  Ctrl+H", "x^"},
-    {"PopupMenuMathDown", "PMMathDown", "下添え字の命令の挿入をする", "N128", "ダイアログで下添え字するものを指定する",
+    {"PopupMenuMathDown", "PMMathDown", "下添え字の命令の挿入をする(&I)", "N128", "ダイアログで下添え字するものを指定する(&D)",
      "ToolButtonMathDown", "_{} / 下添え字にします  Ctrl+M", "x_"},
-    {"PopupMenuMathUpDown", "PMMathUpDown", "前回ダイアログで選択した上添え字・下添え字命令を挿入する", "N127",
-     "ダイアログで上・下添え字するものを指定する", "ToolButtonMathUpDown",
+    {"PopupMenuMathUpDown", "PMMathUpDown", "前回ダイアログで選択した上添え字・下添え字命令を挿入する(&I)", "N127",
+     "ダイアログで上・下添え字するものを指定する(&D)", "ToolButtonMathUpDown",
      "_{}^{} / 上・下添え字を一括で挿入します  Ctrl+J", "x_^"},
 };
 

@@ -228,12 +228,19 @@ inline char16_t charAt(const Tables& t, std::string_view s, size_t pos, int* len
 
 }  // namespace
 
-int charLength(std::string_view text, size_t pos)
+bool isPair(unsigned char lead, unsigned char trail)
 {
-    if (pos >= text.size()) return 1;
-    int length;
-    charAt(tables(), text, pos, &length);
-    return length;
+    // Every scanner asks this at each lead byte: the tables are looked up once.
+    static const Tables& t = tables();
+    return t.pair[lead * 256 + trail] != 0;
+}
+
+size_t findChar(std::string_view text, char c, size_t from, size_t limit)
+{
+    const size_t end = std::min(limit, text.size());
+    for (size_t i = from; i < end; i = nextChar(text, i))
+        if (text[i] == c) return i;
+    return std::string_view::npos;
 }
 
 size_t charStart(std::string_view text, size_t lineStart, size_t pos)

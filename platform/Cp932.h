@@ -20,12 +20,27 @@ using Bytes = std::string;
 constexpr bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 inline bool isLeadByte(char c) { return isLeadByte(static_cast<unsigned char>(c)); }
 
-// Length in bytes of the character that starts at pos: 2 at a lead byte whose
-// pair is a character, else 1 (a lead byte with no trail byte left, or with
-// one that does not complete a character, is an invalid byte of its own, just
-// as decode() treats it, so that a CR after a stray lead byte is never
-// swallowed).
-int charLength(std::string_view text, size_t pos);
+// Whether the two bytes make one character of the code page.
+bool isPair(unsigned char lead, unsigned char trail);
+
+// The one way every scanner of document text walks it, a character at a
+// time.  Length in bytes of the character that starts at pos: 2 at a lead
+// byte whose pair is a character, else 1 (a lead byte with no trail byte
+// left, or with one that does not complete a character, is an invalid byte
+// of its own, just as decode() and so the editor show it, so that a CR, a
+// backslash or a brace after a stray lead byte is never swallowed).
+inline int charLength(std::string_view text, size_t pos)
+{
+    if (pos + 1 >= text.size() || !isLeadByte(text[pos])) return 1;
+    return isPair(static_cast<unsigned char>(text[pos]), static_cast<unsigned char>(text[pos + 1])) ? 2 : 1;
+}
+
+// The start of the character after the one at pos.
+inline size_t nextChar(std::string_view text, size_t pos) { return pos + size_t(charLength(text, pos)); }
+
+// The first character at or after from (a character start) and before
+// limit that is the single byte c; npos when there is none.
+size_t findChar(std::string_view text, char c, size_t from, size_t limit = std::string_view::npos);
 
 // Start of the character that holds pos, scanning from lineStart (a position
 // known to be a character boundary).

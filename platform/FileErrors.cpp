@@ -3,8 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QStringDecoder>
+
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fileerrors {
@@ -32,6 +36,57 @@ QString refusedWrite(const QString& path)
     return QStringLiteral("フォルダ \"%1\" に書き込む権限がありません。").arg(folderOf(path));
 }
 
+// What stands at the path when it is not a regular file (through links).
+QString notRegular(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (S_ISFIFO(st.st_mode)) return QStringLiteral("普通のファイルではなく、名前付きパイプ（FIFO）です。");
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return QStringLiteral("普通のファイルではなく、デバイスです。");
+        if (S_ISSOCK(st.st_mode)) return QStringLiteral("普通のファイルではなく、ソケットです。");
+    }
+    return QStringLiteral("普通のファイルではありません。");
+}
+
+bool validUtf8(const char* bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(QByteArrayView(bytes));
+    return !decoder.hasError();
+}
+
+// Whether the path names, at the first part of it that is not there, a
+// file or folder whose name is not text in the system's encoding (a name
+// written in Shift-JIS, say): its bytes became U+FFFD on the way to the
+// window, and no name of that spelling leads back to it.
+bool nameNotReadableAsText(const QString& path)
+{
+    if (!path.contains(QChar::ReplacementCharacter)) return false;
+    const QStringList parts = QFileInfo(path).absoluteFilePath().split(u'/', Qt::SkipEmptyParts);
+    QString folder = QStringLiteral("/");
+    for (const QString& part : parts) {
+        const QString next = folder.endsWith(u'/') ? folder + part : folder + u'/' + part;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(next).constData(), &st) == 0) {
+            folder = next;
+            continue;
+        }
+        if (!part.contains(QChar::ReplacementCharacter)) return false;
+        DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir) return false;
+        bool found = false;
+        while (const dirent* entry = ::readdir(dir)) {
+            if (!validUtf8(entry->d_name) && QFile::decodeName(entry->d_name) == part) {
+                found = true;
+                break;
+            }
+        }
+        ::closedir(dir);
+        return found;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString reason(bool writing, const QString& path, int error)
@@ -39,6 +94,10 @@ QString reason(bool writing, const QString& path, int error)
     const bool reading = !writing;
     // Qt refuses a folder opened as a file without the system saying why.
     if (QFileInfo(path).isDir()) error = EISDIR;
+    if (error == ENOENT && nameNotReadableAsText(path))
+        return QStringLiteral("名前がこの環境の文字コード（UTF-8）で書かれていない（Shift-JIS など）ため、"
+                              "名前を文字として読めません。") +
+               (reading ? QStringLiteral("名前を付け直してから開いてください。") : QString());
     switch (error) {
         case ENOSPC: return QStringLiteral("ディスクの空きがありません。");
         case EDQUOT: return QStringLiteral("ディスクの使用量の上限を超えています。");
@@ -50,7 +109,7 @@ QString reason(bool writing, const QString& path, int error)
             return QStringLiteral("フォルダ \"%1\" がありません。").arg(folderOf(path));
         case ENOTDIR: return QStringLiteral("途中のフォルダの名前が、フォルダでないものを指しています。");
         case EISDIR: return QStringLiteral("ファイルではなく、フォルダです。");
-        case EINVAL: return QStringLiteral("普通のファイルではありません。");
+        case EINVAL: return notRegular(path);
         case EFBIG: return QStringLiteral("ファイルが大きすぎます。");
         case ENAMETOOLONG: return QStringLiteral("ファイルの名前が長すぎます。");
         case ELOOP: return QStringLiteral("シンボリックリンクが循環しています。");

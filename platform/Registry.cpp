@@ -291,7 +291,7 @@ bool replaceable(const QString& path)
 
 std::string notReplaceableMessage(const QString& path)
 {
-    return (path + QStringLiteral(": ") + wholefile::notRegularReason()).toStdString();
+    return (path + QStringLiteral(": ") + wholefile::notRegularReason(path)).toStdString();
 }
 
 // Holds the exclusive lock on the store's lock file for one read-modify-write.
@@ -586,7 +586,7 @@ StartCheck checkAtStart()
         // kept in memory, which the user hears of now rather than again at
         // the first write.
         check.outcome = StartCheck::Refused;
-        check.reason = wholefile::notRegularReason();
+        check.reason = wholefile::notRegularReason(path);
         store.failureReported = true;
         store.invalidate();
         return check;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 namespace wholefile {
 
@@ -70,7 +72,7 @@ bool readUpTo(int fd, QByteArray& bytes, qint64 expected, qint64 most)
 
 }  // namespace
 
-QString notRegularReason() { return fileerrors::reason(false, {}, EINVAL); }
+QString notRegularReason(const QString& path) { return fileerrors::reason(false, path, EINVAL); }
 
 int openRegular(const QString& path)
 {
@@ -112,6 +114,116 @@ Contents read(const QString& path, qint64 limit)
     if (c.bytes.size() > limit) return tooLarge(path, limit);
     c.status = Status::Ok;
     return c;
+}
+
+namespace {
+
+// The folder part of a path with its slash ("" for a bare name).
+std::string folderPrefixOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The longest name a folder takes, in bytes.
+size_t nameLimitIn(const std::string& folderPrefix)
+{
+    const long limit = ::pathconf(folderPrefix.empty() ? "." : folderPrefix.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? size_t(limit) : size_t(NAME_MAX);
+}
+
+// A name cut to at most `most` bytes, never inside a UTF-8 character.
+std::string cutName(const std::string& name, size_t most)
+{
+    if (name.size() <= most) return name;
+    size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end);
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+void syncFolderOf(const std::string& path)
+{
+    const std::string prefix = folderPrefixOf(path);
+    const std::string folder = prefix.empty() ? "." : prefix;
+    Descriptor d(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.get() >= 0) ::fsync(d.get());
+}
+
+std::string writeTarget(const std::string& path)
+{
+    std::string at = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        if (hops == 40) {
+            errno = ELOOP;
+            return {};
+        }
+        std::string target(size_t(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+        for (;;) {
+            const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+            if (n < 0) return {};
+            if (size_t(n) < target.size()) {
+                target.resize(size_t(n));
+                break;
+            }
+            target.resize(target.size() * 2);
+        }
+        if (target.empty()) {
+            errno = ENOENT;
+            return {};
+        }
+        // A relative link names a file of the link's own folder.
+        at = target.front() == '/' ? target : folderPrefixOf(at) + target;
+    }
+}
+
+int makeTemporaryBeside(const std::string& target, std::string& name)
+{
+    const std::string folder = folderPrefixOf(target);
+    const std::string suffix = ".XXXXXX";
+    // A name near the limit would pass it with the dot and the suffix.
+    const size_t room = nameLimitIn(folder) - 1 - suffix.size();
+    std::string pattern = folder + "." + cutName(target.substr(folder.size()), room) + suffix;
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd >= 0) name = pattern;
+    return fd;
+}
+
+int replaceWhole(const std::string& path, const QByteArray& bytes)
+{
+    const std::string target = writeTarget(path);
+    if (target.empty()) return errno;
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) return S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+    std::string temporary;
+    const int fd = makeTemporaryBeside(target, temporary);
+    if (fd < 0) return errno;
+    int error = 0;
+    if (exists) ::fchmod(fd, old.st_mode & 07777);
+    if (!writeAll(fd, bytes) || ::fdatasync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    syncFolderOf(target);
+    return 0;
 }
 
 }  // namespace wholefile

@@ -7,6 +7,7 @@
 // one that grows past it while it is read.
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace wholefile {
 
@@ -29,7 +30,33 @@ Contents read(const QString& path, qint64 limit);
 // folder and EINVAL for a file of another kind.
 int openRegular(const QString& path);
 
-// The reason for a file that is not a regular one.
-QString notRegularReason();
+// The reason for a file that is not a regular one: what stands at the path.
+QString notRegularReason(const QString& path);
+
+// ---- writing whole files ----
+// Paths here are the system's own bytes (QFile::encodeName).
+
+// The name a write to `path` replaces: the path itself, or, through every
+// symbolic link on the way, the name the last one points at, which need
+// not exist yet (a link whose file has gone gets the file back).  Empty,
+// with errno set, when no file can be named so (a loop of links, a link
+// that is empty or cannot be read).
+std::string writeTarget(const std::string& path);
+
+// A new, empty temporary file beside `target`, in its folder and named
+// after it (".name.XXXXXX", the name cut so that the whole stays within
+// what the file system allows).  The descriptor, with `name` set; -1 with
+// errno set when none can be made.
+int makeTemporaryBeside(const std::string& target, std::string& name);
+
+// Makes a change of the folder that holds `path` (a new name) reach the disk.
+void syncFolderOf(const std::string& path);
+
+// Replaces the file `path` leads to with `bytes`, atomically: the bytes go
+// to a temporary file beside it, reach the disk, and are renamed over it,
+// so a failure or a crash at any step leaves the old file whole.  A link
+// stays a link and its file is the one replaced; a file keeps its mode.
+// 0, or the system's error number.
+int replaceWhole(const std::string& path, const QByteArray& bytes);
 
 }  // namespace wholefile

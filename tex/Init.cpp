@@ -71,7 +71,7 @@ void TFormFileSitei::showEvent(QShowEvent* event)
 {
     ExpectedName = expectedNameOf(MissingPath);
     ui.Label1->setText("ファイル " + MissingPath + " が存在しません。");
-    ui.Label2->setText("ファイル " + ExpectedName + " をフルパスで指定してください。");
+    ui.Label2->setText("ファイル " + shownProgramName(ExpectedName) + " をフルパスで指定してください。");
     if (!event->spontaneous()) centreOnOwnersScreen(*this);
     QDialog::showEvent(event);
 }
@@ -222,10 +222,7 @@ void TFormInit::BitBtn4Click()
         settings::Store(RegKey).write(key::TeXBAT, 1);
         ask::messageBox("Quillmarkの初期設定が完了しました。", "確認", MB_OK | MB_ICONINFORMATION);
     } else {
-        ask::messageBox(
-            "TeXプログラム等が見つかりませんでした。\r\nTeXが正しくインストールされていない可能性があります。\r\n"
-            "書籍に記載されている通りに添付CDからTeXをインストールしてから、もう一度やり直してみてください。",
-            "自動初期設定エラー", MB_OK | MB_ICONERROR);
+        ask::messageBox(QString::fromUtf8(kSetupFailed), "自動初期設定エラー", MB_OK | MB_ICONERROR);
     }
     done(mrOk);
 }

@@ -59,8 +59,14 @@ constexpr const char* kPreferredPdfReaders[] = {
 }  // namespace
 
 const char kNoPreferredPdfReader[] =
-    "Adobe Readerが見つかりませんでした。\nQuillmarkではPDFファイルの表示にAdobe Readerをお勧めします。\n"
-    "Adobe Readerをインストールしてから、もう一度自動初期設定を実行してください。";
+    "PDFファイルを表示するプログラム（xpdf、evince、okular、qpdfview）が見つかりませんでした。\n"
+    "Debianのパッケージ xpdf をインストールしてから（sudo apt-get install xpdf）、"
+    "もう一度自動初期設定を実行してください。";
+
+const char kSetupFailed[] =
+    "TeXプログラム等が見つかりませんでした。\r\nTeXが正しくインストールされていない可能性があります。\r\n"
+    "Debianのパッケージ texlive-lang-japanese（platex、pbibtex、mendex、dvips、dvipdfmx）と xdvik-ja（xdvi）を"
+    "インストールしてから（sudo apt-get install texlive-lang-japanese xdvik-ja）、もう一度やり直してみてください。";
 
 QString driveRoot(const QString& drive)
 {
@@ -113,10 +119,15 @@ QString expectedNameOf(const QString& missingPath)
     return slash < 0 ? missingPath : missingPath.mid(slash);
 }
 
+QString shownProgramName(const QString& expectedName)
+{
+    return expectedName.startsWith('/') ? expectedName.mid(1) : expectedName;
+}
+
 QString fileSiteiError(const QString& chosen, const QString& expectedName, const FileExists& exists)
 {
     if (!exists(chosen)) return "指定したファイルは存在しません。\r\nもう一度正しく指定してください。";
     if (expectedNameOf(chosen) != expectedName)
-        return "指定したファイルは " + expectedName + " ではありません。\r\nもう一度正しく指定してください。";
+        return "指定したファイルは " + shownProgramName(expectedName) + " ではありません。\r\nもう一度正しく指定してください。";
     return {};
 }

@@ -25,7 +25,10 @@ ProbeResult detectPDFReader(const FileExists& exists);
 
 // The tail of a path from its last "/", the slash included ("/platex").
 QString expectedNameOf(const QString& missingPath);
+// The program's name as the user is asked for it ("platex").
+QString shownProgramName(const QString& expectedName);
 // The message that refuses a chosen file, or an empty text.
 QString fileSiteiError(const QString& chosen, const QString& expectedName, const FileExists& exists);
 
 extern const char kNoPreferredPdfReader[];
+extern const char kSetupFailed[];

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
@@ -120,8 +121,12 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
     envp.push_back(nullptr);
 
     int input[2], output[2];
-    if (pipe2(input, O_CLOEXEC) != 0) return result;
+    if (pipe2(input, O_CLOEXEC) != 0) {
+        result.error = errno;
+        return result;
+    }
     if (pipe2(output, O_CLOEXEC) != 0) {
+        result.error = errno;
         close(input[0]);
         close(input[1]);
         return result;
@@ -155,6 +160,7 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
     if (error != 0) {
         close(input[1]);
         close(output[0]);
+        result.error = error;
         return result;
     }
     result.started = true;
@@ -207,6 +213,19 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
     if (io.ended) io.ended(result.exitCode);
     close(input[1]);
     return result;
+}
+
+QString startFailureReason(const Launch& launch, int error)
+{
+    if (!launch.workingDirectory.isEmpty() && !QFileInfo(launch.workingDirectory).isDir())
+        return "作業フォルダ " + launch.workingDirectory + " がありません。";
+    const QFileInfo program(launch.program);
+    if (!program.exists()) return "プログラムのファイルがありません。";
+    if (program.isDir()) return "プログラムではなく、フォルダです。";
+    if (!program.isExecutable() || error == EACCES) return "プログラムを実行する権限がありません。";
+    if (error == ENOEXEC) return "実行できる形式のファイルではありません。";
+    if (error != 0) return "システムのエラー：" + QString::fromLocal8Bit(strerror(error));
+    return "理由はわかりません。";
 }
 
 bool startDetached(const Launch& launch)

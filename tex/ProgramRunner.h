@@ -48,7 +48,13 @@ struct Io {
 struct Result {
     bool started = false;
     int exitCode = -1;  // 128 + signal for a program ended by a signal
+    int error = 0;      // not started: the system's error number
 };
+
+// Why a program could not be started, in the window's language: its
+// working folder is gone, the program is missing or may not be run, or the
+// system's error number says otherwise.
+QString startFailureReason(const Launch& launch, int error);
 
 // Starts the program in a process group of its own and waits for it.  When
 // cancel becomes true while it runs, the group is asked to end, and killed

@@ -21,6 +21,27 @@ QString terminalEmulator();
 // The checker's start wrapped in the terminal, which ends when it ends.
 proc::Launch inTerminal(const QString& terminal, const proc::Launch& checker);
 
+// The checker reads and writes its copy in UTF-8, and its terminal runs in a
+// UTF-8 locale, so that what the user types there comes back in the
+// encoding the copy is in.  The environment entries that make the terminal
+// and the checker speak UTF-8 when the editor's own locale does not.
+QStringList utf8Environment();
+
+// The copy's bytes for the document's file bytes.  A byte that would not
+// come back as itself (an invalid byte, one of a character that Shift-JIS
+// holds under two codes) goes as a private-use stand-in that comes back as
+// that very byte, so every character the checker leaves alone keeps its
+// bytes.
+std::string checkerCopy(std::string_view fileBytes);
+// What the checker left, back in Shift-JIS; refused whole when it is not
+// UTF-8 or holds characters Shift-JIS lacks (named in `missing`).
+struct CheckedText {
+    enum Status { Ok, NotUtf8, Missing } status = Ok;
+    std::string bytes;  // Ok: the file bytes in Shift-JIS
+    QString missing;
+};
+CheckedText fromCheckerCopy(std::string_view copyBytes);
+
 // What the checker changed, as whole lines: the `length` bytes at `start`
 // of the text before became `text`.  Nothing when the texts are the same.
 struct LineChange {
@@ -47,8 +68,13 @@ struct CheckerValues {
 // (a checker's own backup, named after the file) can meet a file of the
 // user's; what it changed comes back into the document as a replacement of
 // the lines it changed, which the user can undo, and is then saved as any
-// other change.
+// other change.  The command returns once the checker is started: a worker
+// waits for it while the editor's windows go on painting, and a window
+// that says the check is running keeps the others from taking input until
+// the checked text is back.
 void runExternalChecker(Session& s, const CheckerValues& values);
+// Whether a checker started by runExternalChecker still has the document.
+bool externalCheckRunning(Session& s);
 // The built-in checker over the word list at its fixed place.
 void runWordListCheck(Session& s);
 

@@ -10,6 +10,8 @@
 
 #include "core/insertion/CommandSearch.h"
 #include "platform/Ask.h"
+#include "platform/Cp932.h"
+#include "platform/WholeFile.h"
 #include "tex/TeXConsole.h"
 #include "tex/Dde.h"
 #include "tex/Init.h"
@@ -85,6 +87,36 @@ bool breaks(const NameRule& rule, const QString& name)
 
 }  // namespace
 
+// pTeX reads the name it is given as JIS X 0208 text and opens the file
+// under that name written back out: ASCII and the characters of JIS X 0208
+// (in Shift-JIS the first bytes 0x81-0x84, 0x88-0x9F and 0xE0-0xEA) come
+// back as they were.  Half-width katakana, the NEC and IBM characters (①,
+// 髙), every other character, and the JIS forms of the few characters that
+// Shift-JIS holds under another code point (〜 for ～) come back as other
+// bytes, and TeX looks for a file that is not there.  The first such
+// character of the name, or an empty text.
+static QString characterTeXCannotRead(const QString& name)
+{
+    for (auto it = name.cbegin(); it != name.cend();) {
+        const char32_t c = QChar::isHighSurrogate(it->unicode()) && it + 1 != name.cend() &&
+                                   QChar::isLowSurrogate((it + 1)->unicode())
+                               ? QChar::surrogateToUcs4(*it, *(it + 1))
+                               : it->unicode();
+        const QString character = QString::fromUcs4(&c, 1);
+        it += character.size();
+        if (c < 0x80) continue;
+        bool lossy = false;
+        const cp932::Bytes bytes = cp932::encode(character, &lossy);
+        const unsigned char lead = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+        const bool jis = !lossy && bytes.size() == 2 &&
+                         ((lead >= 0x81 && lead <= 0x84) || (lead >= 0x88 && lead <= 0x9F) ||
+                          (lead >= 0xE0 && lead <= 0xEA)) &&
+                         cp932::decode(bytes) == character;
+        if (!jis) return character;
+    }
+    return {};
+}
+
 QString teXNameError(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -97,6 +129,12 @@ QString teXNameError(const QString& path)
                "いけません。\r\n" + shown + (rule.atStart ? "で始まらない" : "を含まない") +
                "ファイル名で保存しなおしてから、再度実行して下さい。";
     }
+    if (const QString c = characterTeXCannotRead(name); !c.isEmpty())
+        return path + "\r\n\r\nファイル名がTeXの読めない文字「" + c +
+               "」を含んでいるので、TeX処理ができません。\r\n"
+               "TeXで処理する原稿ファイルのファイル名には、半角カナ、丸数字などの機種依存文字、"
+               "JIS第1・第2水準にない漢字、アクセント付きの文字などは使えません。\r\n「" +
+               c + "」を含まないファイル名で保存しなおしてから、再度実行して下さい。";
     return {};
 }
 
@@ -161,6 +199,18 @@ TeXConsole* TeXConsoleView(Session& s)
 
 namespace {
 
+// A registered parent that is gone (or whose folder is) would have TeX wait
+// at its "I can't find file" prompt, or the run fail to start at all.
+QString missingParentError(const QString& parent)
+{
+    if (QFileInfo(parent).isFile()) return {};
+    const QString folder = QFileInfo(parent).absolutePath();
+    return "親ファイル " + parent + " が見つからないので、TeX処理ができません。\r\n" +
+           (QFileInfo(folder).isDir() ? QString("このファイルはありません。")
+                                      : "フォルダ " + folder + " がありません。") +
+           "\r\n［親ファイルの登録］で親ファイルを登録しなおしてから、再度実行して下さい。";
+}
+
 // The common road of the processing commands up to the job of the run;
 // nothing when the command stops.
 std::optional<TeXJob> prepareJob(Session& s)
@@ -173,11 +223,31 @@ std::optional<TeXJob> prepareJob(Session& s)
     QString error = teXTargetError(s.FileName);
     // The file TeX is given may be the parent, whose name counts as much.
     if (error.isEmpty() && target != s.FileName) error = teXNameError(target);
+    if (error.isEmpty() && target != s.FileName) error = missingParentError(target);
     if (!error.isEmpty()) {
         ask::messageBox(error, "エラー", MB_OK | MB_ICONERROR);
         return std::nullopt;
     }
     return teXJobFor(s, target);
+}
+
+// The text the passes are decided from: that of the file TeX is given, which
+// is the parent's when the parent is processed (its \bibliography and
+// \makeindex are what TeX meets), and the open document's own when it is
+// that file.  Nothing, after a message, when the file cannot be read.
+std::optional<std::string> processedText(Session& s, const QString& target)
+{
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(s.FileName).canonicalFilePath())
+        return s.RichEdit->Text();
+    // A master file runs to some kilobytes; one far past that is no document.
+    constexpr qint64 kMaxParentBytes = 16 << 20;
+    const wholefile::Contents file = wholefile::read(target, kMaxParentBytes);
+    if (file.status != wholefile::Status::Ok) {
+        ask::messageBox("親ファイル " + target + " を読めなかったので、TeX処理ができません。\r\n" + file.reason, "エラー",
+                        MB_OK | MB_ICONERROR);
+        return std::nullopt;
+    }
+    return file.bytes.toStdString();
 }
 
 void startWorker(Session& s, TeXJob job)
@@ -221,7 +291,9 @@ void MenuTexExeClick(Session& s)
 {
     std::optional<TeXJob> job = prepareJob(s);
     if (!job) return;
-    usePasses(*job, decidePasses(s.RichEdit->Text(), false));
+    const std::optional<std::string> text = processedText(s, job->documentPath);
+    if (!text) return;
+    usePasses(*job, decidePasses(*text, false));
     job->mode = 1;
     startWorker(s, std::move(*job));
 }
@@ -230,7 +302,9 @@ void MenuTexDVIClick(Session& s, int tag)
 {
     std::optional<TeXJob> job = prepareJob(s);
     if (!job) return;
-    usePasses(*job, decidePasses(s.RichEdit->Text(), true));
+    const std::optional<std::string> text = processedText(s, job->documentPath);
+    if (!text) return;
+    usePasses(*job, decidePasses(*text, true));
     job->mode = 2;
     job->outputKind = tag;
     startWorker(s, std::move(*job));

@@ -107,59 +107,6 @@ QString companionCommandPath(const QString& companionPath)
 
 QString texEditValue(const QString& companionCommand) { return companionCommand + " /j%d\n"; }
 
-namespace {
-
-bool isStopLine(std::string_view line)
-{
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    auto is = [line](std::string_view lowerText) {
-        if (line.size() != lowerText.size()) return false;
-        for (size_t i = 0; i < line.size(); ++i) {
-            const char c = line[i] >= 'A' && line[i] <= 'Z' ? char(line[i] - 'A' + 'a') : line[i];
-            if (c != lowerText[i]) return false;
-        }
-        return true;
-    };
-    return is("? e") || is("? x") || is("! emergency stop.");
-}
-
-}  // namespace
-
-void LogStopScan::feed(std::string_view bytes)
-{
-    while (!found_ && !bytes.empty()) {
-        const size_t end = bytes.find('\n');
-        const std::string_view piece = bytes.substr(0, end);
-        // Only a short line can be one of the stop lines.
-        if (!tooLong_) {
-            if (line_.size() + piece.size() > kLongest)
-                tooLong_ = true;
-            else
-                line_.append(piece);
-        }
-        if (end == std::string_view::npos) return;
-        found_ = !tooLong_ && isStopLine(line_);
-        line_.clear();
-        tooLong_ = false;
-        bytes.remove_prefix(end + 1);
-    }
-}
-
-bool LogStopScan::finish()
-{
-    if (!found_ && !tooLong_) found_ = isStopLine(line_);
-    line_.clear();
-    tooLong_ = false;
-    return found_;
-}
-
-bool logShowsStop(std::string_view logBytes)
-{
-    LogStopScan scan;
-    scan.feed(logBytes);
-    return scan.finish();
-}
-
 QString figureDriverMessage(std::string_view logBytes, const QByteArray& dvipsOutput)
 {
     // The graphics package says which driver file it loaded, once.
@@ -219,6 +166,9 @@ TTeXEXE::~TTeXEXE() = default;
 
 void TTeXEXE::EndRunningProgram()
 {
+    // The editor itself ends the run (it closes, or deletes the files the
+    // run writes): nobody waits for a word about it.
+    quiet_ = true;
     cancel_ = true;
     Terminate();
 }
@@ -322,7 +272,9 @@ bool TTeXEXE::runTeX()
 
 void TTeXEXE::RunTeXOnce()
 {
-    if (openTeXRun(false)) runTeX();
+    // TeX is all this run does: how it ended is for the TeX window to show,
+    // unless the user stopped it there.
+    if (openTeXRun(false) && runTeX() && cancel_ && !quiet_) stepStopped("TeX", job.settings.TeXFile, false);
 }
 
 void TTeXEXE::RunTeXFull()
@@ -331,17 +283,9 @@ void TTeXEXE::RunTeXFull()
     const TeXSettings& s = job.settings;
     QString baseName = QFileInfo(job.documentPath).completeBaseName();
     for (int pass = 1; pass <= job.passes; ++pass) {
-        if (!runTeX()) return;
-        // A run the user stopped (an answer at TeX's prompt, the error jump,
-        // the console's stop) ends quietly: the console shows why.
-        if (CheckLog() == 1) return;
-        if (Terminated() || cancel_) return;
-        if (lastExitCode_ != 0) {
-            ask::messageBox(stepFailedMessage("TeX", s.TeXFile, lastExitCode_, false), kCaption, MB_ICONERROR);
-            return;
-        }
+        if (!runTeX() || stepStopped("TeX", s.TeXFile, false)) return;
         if (job.outputKind == 0 && !QFileInfo::exists(withExtension(".dvi"))) {
-            if (job.mode == 2) outputMissing(".dvi");
+            outputMissing(".dvi", job.mode == 2);
             return;
         }
         if (pass == 1 && job.runBibTeX &&
@@ -357,10 +301,33 @@ void TTeXEXE::RunTeXFull()
 }
 
 // Says that the file the next step needs is not there.
-void TTeXEXE::outputMissing(const QString& extension)
+void TTeXEXE::outputMissing(const QString& extension, bool viewerNext)
 {
-    ask::messageBox("拡張子が" + extension + " のファイルが存在しないので、\nビューアを起動できませんでした。", kCaption,
-                    MB_ICONERROR);
+    ask::messageBox("拡張子が" + extension + " のファイルが存在しないので、\n" +
+                        (viewerNext ? "ビューアを起動できませんでした。" : "処理を中止しました。"),
+                    kCaption, MB_ICONERROR);
+}
+
+// Whether the program just waited for ends the run, and if so why, told to
+// the user unless the editor itself ended it.  How the program ended
+// decides: the user stopped it (closing the TeX window, or the error jump),
+// or it ended with an error.  TeX's own exit code says whether it stopped
+// at an error; what its log holds does not, since a document writes the
+// log's lines too ("? x" by \write-1 is one line like any other).
+bool TTeXEXE::stepStopped(const QString& step, const QString& program, bool viewerNext)
+{
+    if (quiet_) return true;
+    QString message;
+    if (cancel_)
+        message = "TeXのウィンドウが閉じられたので、" + step + "（" + program + "）を止めて、\n処理を中止しました。";
+    else if (lastExitCode_ != 0)
+        message = stepFailedMessage(step, program, lastExitCode_, viewerNext);
+    else if (Terminated())
+        message = "エラーの行へ移動したので、処理を中止しました。";
+    else
+        return false;
+    ask::messageBox(message, kCaption, MB_ICONERROR);
+    return true;
 }
 
 // Figures made for another driver come out blank from dvips without a word
@@ -381,11 +348,7 @@ void TTeXEXE::checkFiguresAfterDvips(const QByteArray& dvipsOutput)
 // here): what comes after it must not run on what it left.
 bool TTeXEXE::runStep(const QString& step, const QString& program, const QStringList& arguments, bool viewerNext)
 {
-    if (!RunProgram(program, arguments, true)) return false;
-    if (Terminated() || cancel_) return false;
-    if (lastExitCode_ == 0) return true;
-    ask::messageBox(stepFailedMessage(step, program, lastExitCode_, viewerNext), kCaption, MB_ICONERROR);
-    return false;
+    return RunProgram(program, arguments, true) && !stepStopped(step, program, viewerNext);
 }
 
 void TTeXEXE::ShowOutput()
@@ -399,7 +362,7 @@ void TTeXEXE::ShowOutput()
     auto convert = [&](const QString& step, const QString& program, const QStringList& arguments,
                        const QString& output) {
         if (!QFileInfo::exists(dvi)) {
-            outputMissing(".dvi");
+            outputMissing(".dvi", true);
             return false;
         }
         QFile::remove(output);
@@ -430,7 +393,7 @@ void TTeXEXE::ShowOutput()
             if (!convert("DVI→PDFプログラム", s.DvipdfFile, proc::splitArguments(s.DvipdfOption) << dviName, pdf))
                 return;
             if (s.PDFReaderFile.isEmpty()) return fail("起動するPDF Readerプログラムが指定されていません。");
-            if (!QFileInfo::exists(pdf)) return outputMissing(".pdf");
+            if (!QFileInfo::exists(pdf)) return outputMissing(".pdf", true);
             RunProgram(s.PDFReaderFile, proc::splitArguments(s.PDFReaderOption) << proc::fileArgument(pdf), false);
             return;
         }
@@ -449,7 +412,7 @@ void TTeXEXE::ShowOutput()
             if (!converted) return;
             checkFiguresAfterDvips(std::exchange(keptOutput_, {}));
             if (s.PSViewerFile.isEmpty()) return fail("起動するPS Viewerが指定されていません。");
-            if (!QFileInfo::exists(ps)) return outputMissing(".ps");
+            if (!QFileInfo::exists(ps)) return outputMissing(".ps", true);
             RunProgram(s.PSViewerFile, proc::splitArguments(s.PSViewerOption) << proc::fileArgument(ps), false);
             return;
         }
@@ -474,6 +437,7 @@ bool TTeXEXE::ShellRun(const QString& program, const QStringList& arguments, boo
     launch.arguments = arguments;
     launch.workingDirectory = documentFolder();
     bool started;
+    int error = 0;
     if (wait) {
         launch.environment = childEnvironment();
         QString commandLine = (QStringList{program} + arguments).join(' ');
@@ -497,34 +461,16 @@ bool TTeXEXE::ShellRun(const QString& program, const QStringList& arguments, boo
         }
         const proc::Result result = proc::runAndWait(launch, io, &cancel_);
         started = result.started;
+        error = result.error;
         lastExitCode_ = result.started ? result.exitCode : -1;
     } else {
         started = proc::startDetached(launch);
     }
-    if (!started) ask::messageBox("Can't make processs!!", job.caption, MB_OK);
+    if (!started)
+        ask::messageBox("プログラム " + program + " を起動できなかったので、処理を中止しました。\n" +
+                            proc::startFailureReason(launch, error),
+                        job.caption, MB_OK | MB_ICONERROR);
     return started;
-}
-
-int TTeXEXE::CheckLog()
-{
-    // Opened only when it is a regular file: a named pipe would stall the
-    // run, and a device would never end.
-    const int fd = wholefile::openRegular(withExtension(".log"));
-    if (fd < 0) return 0;
-    QFile log;
-    if (!log.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return 0;
-    }
-    // A piece at a time: a log can be as large as all the output of the run.
-    LogStopScan scan;
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        const qint64 n = log.read(buffer.data(), qint64(buffer.size()));
-        if (n <= 0) break;
-        scan.feed(std::string_view(buffer.data(), size_t(n)));
-    }
-    return scan.finish() ? 1 : 0;
 }
 
 void TTeXEXE::SetBusy()

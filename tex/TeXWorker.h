@@ -36,22 +36,6 @@ QString companionCommandPath(const QString& companionPath);
 // Whether a text may stand unquoted in a shell command and in TEXEDIT.
 bool isPlainCommandText(const QString& text);
 
-// Whether a log holds one of the lines TeX writes when a run was stopped:
-// at once, or fed in pieces as it is read.
-bool logShowsStop(std::string_view logBytes);
-class LogStopScan {
-public:
-    void feed(std::string_view bytes);
-    // After the last piece: whether a stop line came.
-    bool finish();
-
-private:
-    static constexpr size_t kLongest = 32;  // longer lines are none of them
-    std::string line_;
-    bool tooLong_ = false;
-    bool found_ = false;
-};
-
 // The message of a step that ended with a non-zero code: which program of
 // the run failed, and that the run stopped there (or, for the converters,
 // that no viewer was started on what they left).
@@ -122,7 +106,6 @@ public:
     void ShowOutput();
     bool RunProgram(const QString& program, const QStringList& arguments, bool wait);
     bool ShellRun(const QString& program, const QStringList& arguments, bool wait);
-    int CheckLog();
     void SetBusy();
     void ClearBusy();
     void ReadProcessed();
@@ -140,7 +123,8 @@ private:
     bool openTeXRun(bool fullRun);
     bool runTeX();
     bool runStep(const QString& step, const QString& program, const QStringList& arguments, bool viewerNext);
-    void outputMissing(const QString& extension);
+    void outputMissing(const QString& extension, bool viewerNext);
+    bool stepStopped(const QString& step, const QString& program, bool viewerNext);
     void checkFiguresAfterDvips(const QByteArray& dvipsOutput);
     QString withExtension(const QString& extension) const;
     QString documentFolder() const;
@@ -153,6 +137,7 @@ private:
     // The exit code of the program waited for last (-1: it did not start).
     int lastExitCode_ = -1;
     std::atomic<bool> cancel_{false};
+    std::atomic<bool> quiet_{false};
     // Fed by the waiting thread while TeX runs, read by the error jump.
     mutable std::mutex openFilesMutex_;
     TeXOpenFiles openFiles_;

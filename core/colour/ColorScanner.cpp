@@ -23,15 +23,14 @@ inline bool isCommandLetter(unsigned char c) { return isLetterOrDigit(c) || c ==
 inline bool isBreak(unsigned char c) { return c == kCR || c == kLF; }
 
 // Length of the character at i, never reaching past `end`.
-inline int step(std::string_view text, int i, int end) { return cp932::isLeadByte(at(text, i)) && i + 1 < end ? 2 : 1; }
+inline int step(std::string_view text, int i, int end) { return i + 1 < end ? cp932::charLength(text, size_t(i)) : 1; }
 
 // A name whose last byte is a lead byte would leave the scan on the trail
 // byte that follows it in the text.
 bool endsInsideCharacter(std::string_view name)
 {
-    size_t i = 0;
-    while (i < name.size()) i += cp932::isLeadByte(name[i]) ? 2 : 1;
-    return i > name.size();
+    return !name.empty() && cp932::isLeadByte(name.back()) &&
+           cp932::charStart(name, 0, name.size() - 1) == name.size() - 1;
 }
 
 }  // namespace
@@ -86,7 +85,9 @@ int FindNextTokenStart(std::string_view text, int from, int to, bool zenOn, int&
                 kind = kFullWidthBlank;
                 return pos;
             }
-            pos += 2;
+            // A stray lead byte is a character of its own: what follows it
+            // may start a token.
+            pos += step(text, pos, to);
             continue;
         }
         if (c == '$' && pair && at(text, pos + 1) == '$') {
@@ -111,7 +112,7 @@ bool TeXCommandLength(int& length, std::string_view w)
     const unsigned char second = static_cast<unsigned char>(w[1]);
     if (std::string_view("`'^~=.\"").find(char(second)) != std::string_view::npos) {
         // An accent over a double-byte character is not a command of its own.
-        if (w.size() > 2 && cp932::isLeadByte(w[2])) return false;
+        if (cp932::charLength(w, 2) == 2) return false;
         length = 2;
         return true;
     }
@@ -276,7 +277,7 @@ int LineEndOf(std::string_view text, int e)
     while (e <= length) {
         if (e >= length - 1) return length;
         if (at(text, e) == kCR && at(text, e + 1) == kLF) return e;
-        e += cp932::isLeadByte(at(text, e)) ? 2 : 1;
+        e = int(cp932::nextChar(text, size_t(e)));
     }
     return length;
 }

@@ -259,7 +259,7 @@ void TFormColorStruct::BtnImportClick()
     QString path = answer.fileName;
     if (answer.filterIndex == 1) path = changeFileExt(path, QStringLiteral(".qmc"));
     std::string bytes;
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         ask::messageBox(path + QStringLiteral("\r\nこのファイルが存在しませんので、読み込みできませんでした。"),
                         caption, MB_ICONERROR);
         return;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -318,13 +319,6 @@ void writeAll(int fd, std::string_view bytes, const std::string& path)
     }
 }
 
-// The folder part of a path with its slash ("" for a bare name).
-std::string folderPrefixOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // A temporary file beside `path`, removed again unless kept.
 struct TempFile {
     std::string name;
@@ -332,11 +326,8 @@ struct TempFile {
     bool kept = false;
     explicit TempFile(const std::string& path)
     {
-        const std::string dir = folderPrefixOf(path);
-        std::string pattern = dir + "." + path.substr(dir.size()) + ".XXXXXX";
-        f.fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        f.fd = wholefile::makeTemporaryBeside(path, name);
         if (f.fd < 0) throwCreate(path, errno);
-        name = pattern;
     }
     void finish(const std::string& forPath)
     {
@@ -349,59 +340,32 @@ struct TempFile {
     }
 };
 
-void syncFolderOf(const std::string& path)
+// A copy of `bytes` with the mode `mode`, safely on disk under a temporary
+// name beside `path` (for `forPath`'s messages).
+void writeCopy(TempFile& tmp, std::string_view bytes, mode_t mode, const std::string& forPath)
 {
-    const size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    Fd d;
-    d.fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d.fd >= 0) ::fsync(d.fd);
+    ::fchmod(tmp.f.fd, mode & 07777);
+    writeAll(tmp.f.fd, bytes, forPath);
+    tmp.finish(forPath);
 }
 
-// Puts the current contents of `doc` under `bak`, replacing an older backup
-// only once the new one exists.  A hard link costs nothing where the document
-// is about to get a new file of its own; a document written in place keeps
-// its file, so its backup must be a copy.  Where the file system has no hard
-// links, the bytes are copied too.
-void copyToBackup(const std::string& doc, const std::string& bak, bool mayLink)
+// Puts `old`, the current contents of the document, under `bak`, replacing
+// an older backup only once the new one is whole.  Always a copy of its
+// own: a second name of the document's file would, should the save be cut
+// short there, stay behind as one more name of the document.
+void copyToBackup(std::string_view old, mode_t mode, const std::string& bak)
 {
     TempFile tmp(bak);
-    bool linked = false;
-    if (mayLink) {
-        // The temporary name is free once unlinked; link() then claims it.
-        ::close(tmp.f.release());
-        if (::unlink(tmp.name.c_str()) == 0 && ::link(doc.c_str(), tmp.name.c_str()) == 0) linked = true;
-    }
-    if (!linked) {
-        Fd src;
-        src.fd = ::open(doc.c_str(), O_RDONLY | O_CLOEXEC);
-        if (src.fd < 0) throwCreate(bak, errno);
-        struct stat st {};
-        if (::fstat(src.fd, &st) != 0) throwCreate(bak, errno);
-        if (tmp.f.fd < 0) tmp.f.fd = ::open(tmp.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (tmp.f.fd < 0) throwCreate(bak, errno);
-        ::fchmod(tmp.f.fd, st.st_mode & 07777);
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(src.fd, buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                throwCreate(bak, errno);
-            }
-            if (n == 0) break;
-            writeAll(tmp.f.fd, std::string_view(buffer, size_t(n)), bak);
-        }
-        tmp.finish(bak);
-    }
+    writeCopy(tmp, old, mode, bak);
     if (::rename(tmp.name.c_str(), bak.c_str()) != 0) throwCreate(bak, errno);
     tmp.kept = true;
 }
 
 // A backup that cannot be made stops the save, and says so.
-void makeBackup(const std::string& doc, const std::string& bak, bool mayLink)
+void makeBackup(std::string_view old, mode_t mode, const std::string& bak)
 {
     try {
-        copyToBackup(doc, bak, mayLink);
+        copyToBackup(old, mode, bak);
     } catch (const FileError& e) {
         throw FileError(fileErrorText(FileAction::Backup, fromNative(bak), e.error()), e.error());
     }
@@ -412,32 +376,6 @@ mode_t currentUmask()
     const mode_t m = ::umask(022);
     ::umask(m);
     return m;
-}
-
-// The name a save writes to: the path itself, or, through every symbolic
-// link on the way, the name the last one points at, which need not exist yet
-// (a link whose file has gone gets the file back).
-std::string followLinks(const std::string& path)
-{
-    std::string at = path;
-    for (int hops = 0;; ++hops) {
-        struct stat st {};
-        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
-        if (hops == 40) throwCreate(path, ELOOP);
-        std::string target(size_t(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
-        for (;;) {
-            const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
-            if (n < 0) throwCreate(path, errno);
-            if (size_t(n) < target.size()) {
-                target.resize(size_t(n));
-                break;
-            }
-            target.resize(target.size() * 2);
-        }
-        if (target.empty()) throwCreate(path, ENOENT);
-        // A relative link names a file of the link's own folder.
-        at = target.front() == '/' ? target : folderPrefixOf(at) + target;
-    }
 }
 
 void writeAt(int fd, std::string_view bytes, const std::string& path)
@@ -470,9 +408,12 @@ std::string readWhole(int fd, const std::string& path)
 }
 
 // A file with other names (hard links) is rewritten in its own place, so
-// that every name keeps showing the same file.  Its old contents are held
-// until the new ones are on disk; a write that fails part way puts them
-// back, with the old modification time, so the file is as it was.
+// that every name keeps showing the same file.  Until the new contents are
+// on disk the old ones are kept in a file of their own: the backup when
+// one is made, else a temporary copy beside the document, removed once the
+// write is complete; a process ended part way leaves that copy behind.  A
+// write that fails part way puts the old contents back, with the old
+// modification time, so the file is as it was.
 bool writeInPlace(const std::string& target, const struct stat& st, std::string_view bytes, bool backup,
                   const std::string& bak)
 {
@@ -484,11 +425,15 @@ bool writeInPlace(const std::string& target, const struct stat& st, std::string_
     if (now.st_dev != st.st_dev || now.st_ino != st.st_ino) throwCreate(target, EAGAIN);
     const std::string old = readWhole(f.fd, target);
 
-    bool backedUp = false;
-    if (backup && bak != target) {
-        makeBackup(target, bak, false);
-        backedUp = true;
+    const bool backedUp = backup && bak != target;
+    std::optional<TempFile> held;
+    if (backedUp) {
+        makeBackup(old, now.st_mode, bak);
+    } else {
+        held.emplace(target);
+        writeCopy(*held, old, now.st_mode, target);
     }
+    wholefile::syncFolderOf(target);
     // Room for the new contents first, where the file system can promise it.
     if (bytes.size() > old.size() && ::fallocate(f.fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
@@ -517,7 +462,8 @@ bool writeInPlace(const std::string& target, const struct stat& st, std::string_
 
 bool write(const QString& path, std::string_view bytes, bool backup)
 {
-    const std::string target = followLinks(native(path));
+    const std::string target = wholefile::writeTarget(native(path));
+    if (target.empty()) throwCreate(native(path), errno);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) throwCreate(target, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
@@ -548,13 +494,16 @@ bool write(const QString& path, std::string_view bytes, bool backup)
         const bool sameFile =
             bak == target || (::stat(bak.c_str(), &bst) == 0 && bst.st_dev == st.st_dev && bst.st_ino == st.st_ino);
         if (!sameFile) {
-            makeBackup(target, bak, true);
+            Fd src;
+            src.fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+            if (src.fd < 0) throwCreate(target, errno);
+            makeBackup(readWhole(src.fd, target), st.st_mode, bak);
             backedUp = true;
         }
     }
     if (::rename(tmp.name.c_str(), target.c_str()) != 0) throwCreate(target, errno);
     tmp.kept = true;
-    syncFolderOf(target);
+    wholefile::syncFolderOf(target);
     return backedUp;
 }
 

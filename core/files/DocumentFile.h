@@ -17,8 +17,10 @@
 // and the ".BAK" backup then lie beside that file, named after it: the
 // rename must stay in one folder, and the backup belongs to the file, not to
 // one of the names leading to it.  A file that has other names (hard links)
-// is rewritten in place after its backup is made, so every name keeps
-// showing it; should that write fail, the old contents are put back.
+// is rewritten in place, so every name keeps showing it; until that write
+// is complete its old contents are kept in a file of their own (the backup,
+// or a temporary copy when none is made), and should it fail they are put
+// back.  A backup is always a copy, never one more name of the document.
 #include <QString>
 #include <stdexcept>
 #include <string>

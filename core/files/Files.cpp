@@ -100,6 +100,7 @@ void Session::ClearDocument()
     if (UndoManager) UndoManager->Reset();
     HasParent = false;
     ParentExecute = false;
+    UpdateModifiedPanel();
 }
 
 void Session::MenuFileOpenClick()
@@ -119,12 +120,12 @@ void Session::OpenDocument()
     const ask::FileAnswer answer = ask::fileDialog(request);
     // The document stays when the dialog is cancelled, and so do its files.
     if (!answer.accepted) return;
-    if (deleteByProducts) deleteByProducts(FileName);
+    bool loaded = false;
     {
         scope::WaitCursor wait;
-        LoadFile(answer.fileName);
+        loaded = LoadFile(answer.fileName);
     }
-    FilterIndex = answer.filterIndex;
+    if (loaded) FilterIndex = answer.filterIndex;
 }
 
 bool Session::LoadFile(const QString& givenPath)
@@ -140,12 +141,14 @@ bool Session::LoadFile(const QString& givenPath)
         return false;
     }
     if (read.status == docfile::ReadStatus::Failed) {
-        // No document rather than the old name over an empty editor, which a
-        // later Save would write over the old file.
-        ClearDocument();
+        // The open document stays as it was, with its name, its changes and
+        // its TeX run: only a file that was read replaces it.
         ask::errorMessage(read.error);
         return false;
     }
+    // The document being replaced leaves its TeX by-products behind only
+    // now that another takes its place.
+    if (deleteByProducts) deleteByProducts(FileName);
 
     mainWindow->setWindowTitle(path + CaptionSuffix);
     mainWindow->setWindowIconText(docfile::extractFileName(path) + CaptionSuffix);
@@ -226,8 +229,7 @@ void Session::MenuFileRec1Click(int tag)
     const QString entry = RecentFile[size_t(tag - 1)];  // a copy: loading reorders the list
     if (entry.isEmpty()) return;
     if (!AskSaveChanges(QStringLiteral("変更されています。保存しますか。"))) return;
-    if (deleteByProducts) deleteByProducts(FileName);
-    LoadFile(entry);
+    if (!LoadFile(entry)) return;
     SetFilterIndexFromExt(entry);
     QDir::setCurrent(docfile::extractFileDir(entry));
 }

@@ -9,10 +9,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QKeyEvent>
+#include <QValidator>
 
 #include "core/session/Session.h"
 #include "core/commands/ResidentForms.h"
+#include "forms/UpDown.h"
 #include "platform/Ask.h"
 #include "platform/Cp932.h"
 #include "platform/Help.h"
@@ -119,23 +121,104 @@ std::vector<navigation::NavEntry> TFormLabelSearch::Scan(const std::string& text
     return navigation::FindLabels(text);
 }
 
+namespace {
+
+bool isFullWidthDigit(QChar c) { return c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19; }
+
+// Takes every digit typed, full-width ones (as an input method gives them)
+// turned into their half-width forms, and refuses only what is no digit.
+// Nothing is bounded here: a number outside the document is told on OK
+// instead of losing a digit as it is typed.
+class LineNumberValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (QChar& c : input) {
+            if (isFullWidthDigit(c)) c = QChar(u'0' + (c.unicode() - 0xFF10));
+            if (!c.isDigit() && c != u' ' && c != QChar(0x3000)) return Invalid;
+        }
+        return input.trimmed().isEmpty() ? Intermediate : Acceptable;
+    }
+};
+
+// Up and Down in the box step the number, as the arrows beside it do.
+class StepKeys : public QObject {
+public:
+    StepKeys(TUpDown& upDown, QObject* parent) : QObject(parent), upDown_(upDown) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                upDown_.Step(key == Qt::Key_Up ? 1 : -1);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TUpDown& upDown_;
+};
+
+}  // namespace
+
+std::optional<int> navigation::typedLine(const QString& text, int lineCount)
+{
+    QString digits;
+    for (const QChar c : text)
+        digits += isFullWidthDigit(c) ? QChar(u'0' + (c.unicode() - 0xFF10)) : c;
+    digits = digits.trimmed();
+    while (digits.endsWith(QChar(0x3000))) digits.chop(1);
+    while (digits.startsWith(QChar(0x3000))) digits.remove(0, 1);
+    if (digits.isEmpty() || digits.size() > 9) return std::nullopt;
+    bool ok = false;
+    const int line = digits.toInt(&ok);
+    if (!ok || line < 1 || line > lineCount) return std::nullopt;
+    return line;
+}
+
 TFormLineJump::TFormLineJump(QWidget* owner) : QDialog(owner), layout_(std::make_unique<FormLineJumpUi>()), ui(*layout_)
 {
     setObjectName("FormLineJump");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui.setupUi(this);
-    ask::onClick(ui.OkButton, this, [this] { accept(); });
+    ui.Edit1->setValidator(new LineNumberValidator(ui.Edit1));
+    ui.Edit1->installEventFilter(new StepKeys(*ui.UpDown1, ui.Edit1));
+    ask::onClick(ui.OkButton, this, [this] { OkClick(); });
     ask::onClick(ui.CancelButton, this, [this] { reject(); });
     ask::onClick(ui.HelpButton, this, [this] { help::showContext(HelpContext); });
 }
 
 TFormLineJump::~TFormLineJump() = default;
 
+void TFormLineJump::SetLines(int lineCount, int line)
+{
+    lineCount_ = std::max(1, lineCount);
+    ui.UpDown1->Max = lineCount_;
+    ui.UpDown1->SetPosition(line);
+}
+
+int TFormLineJump::Line() const { return navigation::typedLine(ui.Edit1->text(), lineCount_).value_or(ui.UpDown1->Position()); }
+
+void TFormLineJump::OkClick()
+{
+    if (navigation::typedLine(ui.Edit1->text(), lineCount_)) {
+        accept();
+        return;
+    }
+    ask::messageBox(QString::fromUtf8("行番号は 1 から %1 までの数で指定して下さい。").arg(lineCount_),
+                    QString::fromUtf8("指定行に移動"), MB_OK | MB_ICONEXCLAMATION);
+    ui.Edit1->setFocus();
+    ui.Edit1->selectAll();
+}
+
 void TFormLineJump::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ui.UpDown1->setFocus();
-    ui.UpDown1->selectAll();
+    ui.Edit1->setFocus();
+    ui.Edit1->selectAll();
 }
 
 void Session::BuildSearchNavigationCommands()
@@ -178,9 +261,9 @@ void Session::MenuSearchLineJumpClick()
     if (Busy) return;
     TFormLineJump dialog(mainWindow);
     if (const int context = HelpContextOf("MenuSearchLineJump")) dialog.HelpContext = context;
-    dialog.ui.UpDown1->setValue(LastJumpLine);
+    dialog.SetLines(RichEdit->LineCount(), LastJumpLine);
     if (ask::execModal(dialog) == mrOk) {
-        const int line = dialog.ui.UpDown1->value();
+        const int line = dialog.Line();
         int start = RichEdit->LineIndex(line - 1);
         // Past the last line the caret goes to the last line's start.
         if (start < 0) start = RichEdit->LineIndex(RichEdit->LineCount() - 1);
@@ -189,5 +272,5 @@ void Session::MenuSearchLineJumpClick()
             RichEdit->ScrollCaret();
         }
     }
-    LastJumpLine = static_cast<int16_t>(dialog.ui.UpDown1->value());
+    LastJumpLine = dialog.Line();
 }

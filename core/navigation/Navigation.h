@@ -3,6 +3,7 @@
 // window) and the go-to-line dialog.
 #include <QDialog>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/navigation/NavigationScan.h"
@@ -63,6 +64,13 @@ protected:
     std::vector<navigation::NavEntry> Scan(const std::string& text, bool& complete) const override;
 };
 
+namespace navigation {
+// The line the text of the go-to-line box names, read as the user typed it:
+// half- or full-width digits, blanks around them ignored.  None when it is
+// no number or lies outside 1..lineCount, however many digits it has.
+std::optional<int> typedLine(const QString& text, int lineCount);
+}  // namespace navigation
+
 class TFormLineJump : public QDialog {
     Q_OBJECT
 public:
@@ -71,10 +79,19 @@ public:
 
 private:
     std::unique_ptr<FormLineJumpUi> layout_;
+    int lineCount_ = 1;
 
 public:
     FormLineJumpUi& ui;
     int HelpContext = 3050;
+    // The document's lines, which bound the number, and the line shown first.
+    void SetLines(int lineCount, int line);
+    // The line to go to: the typed one when it is in range, else the last
+    // one the arrows or the document set.
+    int Line() const;
+    // OK: a number outside the document is refused with a message, and the
+    // dialog stays open with the number selected.
+    void OkClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

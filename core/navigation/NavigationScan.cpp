@@ -10,13 +10,14 @@ namespace {
 
 // First match of the pattern at or after `from`, on a character boundary
 // (`from` is one), as the editor's own text search finds it: a trail byte
-// 0x5C is never taken for a backslash.  -1 when there is none.
+// 0x5C is never taken for a backslash, and a backslash after a stray lead
+// byte is one.  -1 when there is none.
 int findFrom(std::string_view text, std::string_view pattern, int from)
 {
     const int length = int(text.size());
     for (int p = std::max(from, 0); p + int(pattern.size()) <= length;) {
         if (text.compare(p, pattern.size(), pattern) == 0) return p;
-        p += cp932::isLeadByte(text[p]) ? 2 : 1;
+        p = int(cp932::nextChar(text, size_t(p)));
     }
     return -1;
 }

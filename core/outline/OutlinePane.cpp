@@ -19,6 +19,7 @@
 #include "core/insertion/Writable.h"
 #include "core/outline/Outline.h"
 #include "core/undo/MultiUndo.h"
+#include "platform/Ask.h"
 #include "platform/Cp932.h"
 
 namespace {
@@ -107,6 +108,34 @@ bool headingStillAt(const std::string& text, const FinalDataStruct& h)
         return false;
     return text.compare(h.start, command.size(), command) == 0 && text[h.bracePos] == '{' && text[h.closePos] == '}' &&
            text.compare(h.bracePos + 1, h.closePos - h.bracePos - 1, h.title) == 0;
+}
+
+// Whether a title keeps the heading's braces a pair once it stands between
+// them, as the outline reads it (every brace counts) and as TeX does (a
+// backslash takes the next character, so a last backslash takes the
+// closing brace, and a "%" comments it out).
+bool keepsBraces(std::string_view title)
+{
+    int outlineDepth = 0;
+    int texDepth = 0;
+    auto count = [](int& depth, char c) {
+        if (c == '{') ++depth;
+        if (c == '}') --depth;
+        return depth >= 0;
+    };
+    for (size_t i = 0; i < title.size(); i += size_t(cp932::charLength(title, i))) {
+        const char c = title[i];
+        if (cp932::charLength(title, i) > 1) continue;
+        if (c == '%') return false;
+        if (c == '\\') {
+            if (i + 1 >= title.size()) return false;
+            ++i;
+            if (cp932::charLength(title, i) == 1 && !count(outlineDepth, title[i])) return false;
+            continue;
+        }
+        if (!count(outlineDepth, c) || !count(texDepth, c)) return false;
+    }
+    return outlineDepth == 0 && texDepth == 0;
 }
 
 }  // namespace
@@ -268,8 +297,16 @@ void Session::TreeViewEdited(QTreeWidgetItem* node, const QString& label)
     // label goes back to what the mirror holds, or a pass that finds the
     // title unchanged would leave the refused label standing.
     const bool behind = !headingStillAt(RichEdit->Text(), h);
-    if (behind || !writable::writableOrWarn(label, QString::fromUtf8("見出しの変更"),
-                                            QString::fromUtf8("その文字を直すか消して下さい。"))) {
+    const QString caption = QString::fromUtf8("見出しの変更");
+    auto bracesKept = [&] {
+        if (keepsBraces(cp932::encode(label))) return true;
+        ask::messageBox(QString::fromUtf8("この見出しでは { と } の対応がとれなくなるため、変更できませんでした。\r\n"
+                                          "{ と } は対にし、% は \\% と書いて下さい。"),
+                        caption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    };
+    if (behind || !writable::writableOrWarn(label, caption, QString::fromUtf8("その文字を直すか消して下さい。")) ||
+        !bracesKept()) {
         const QSignalBlocker quiet(TreeView);
         node->setText(0, cp932::decode(h.title));
         return;
@@ -321,13 +358,7 @@ void Session::TreeViewDragDrop(const QObject* source, QTreeWidgetItem* target)
     const std::string text = RichEdit->Text();
     if (!headingStillAt(text, mirror[s]) || !headingStillAt(text, mirror[t])) return;
     const int S = mirror[s].start;
-    int E = int(text.size());
-    for (int j = s + 1; j < int(mirror.size()); ++j) {
-        if (mirror[j].depth <= mirror[s].depth) {
-            E = mirror[j].start;
-            break;
-        }
-    }
+    const int E = outline::PartEnd(text, mirror, s);
     const int T = mirror[t].start;
     // A section cannot move into itself.
     if (T > S && T < E) return;

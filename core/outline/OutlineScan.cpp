@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/insertion/CommandSearch.h"
 #include "core/search/Braces.h"
 #include "platform/Cp932.h"
 
@@ -37,17 +38,12 @@ std::vector<int> backslashesOf(std::string_view text, const StopRequested& stop,
             }
             untilPoll = 4096;
         }
-        const char c = text[p];
-        if (cp932::isLeadByte(c)) {
-            p += 2;
-            continue;
-        }
-        if (c != '\\') {
-            ++p;
+        if (text[p] != '\\') {
+            p = int(cp932::nextChar(text, size_t(p)));
             continue;
         }
         found.push_back(p);
-        p += 1 + (p + 1 < length && cp932::isLeadByte(text[p + 1]) ? 2 : 1);
+        p = p + 1 < length ? int(cp932::nextChar(text, size_t(p) + 1)) : length;
     }
     return found;
 }
@@ -89,6 +85,32 @@ std::vector<FindDataStruct> FindCommand(std::string_view text, std::string_view 
     const std::vector<int> backslashes = backslashesOf(text, stop, &stopped);
     if (stopped) return {};
     return findAmong(text, backslashes, command, kMaxCommandHits);
+}
+
+int PartEnd(std::string_view text, const std::vector<FinalDataStruct>& headings, int s)
+{
+    if (s < 0 || s >= int(headings.size())) return int(text.size());
+    const FinalDataStruct& part = headings[size_t(s)];
+    int end = int(text.size());
+    for (size_t j = size_t(s) + 1; j < headings.size(); ++j) {
+        if (headings[j].depth <= part.depth) {
+            end = headings[j].start;
+            break;
+        }
+    }
+    // Commands after which no heading's part goes on.  Looked for behind
+    // the heading's title and before the part's end found so far.
+    static constexpr std::string_view kEnds[] = {
+        "\\end{document}", "\\appendix",   "\\bibliographystyle",
+        "\\bibliography",  "\\printindex", "\\begin{thebibliography}",
+    };
+    const std::string_view body = text.substr(0, size_t(std::clamp(end, 0, int(text.size()))));
+    const int from = std::max(part.closePos + 1, part.start + 1);
+    for (std::string_view command : kEnds) {
+        const int at = commandsearch::find(body, command, from);
+        if (at >= 0) end = std::min(end, at);
+    }
+    return end;
 }
 
 void AssignDepths(std::vector<FinalDataStruct>& headings)

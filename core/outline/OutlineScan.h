@@ -55,6 +55,14 @@ std::vector<FindDataStruct> FindCommand(std::string_view text, std::string_view 
 std::vector<FinalDataStruct> ScanHeadings(std::string_view text, const StopRequested& stop = {},
                                           bool* stopped = nullptr, bool* complete = nullptr);
 
+// Where the part that headings[s] opens ends, headings being the tree's
+// headings in text order with their levels: at the next heading of its
+// level or a higher one, or where the document's body gives way to its back
+// matter (\appendix, the bibliography, the index) or ends (\end{document}),
+// whichever comes first; else at the text's end.  What a comment holds ends
+// nothing.
+int PartEnd(std::string_view text, const std::vector<FinalDataStruct>& headings, int s);
+
 // Gives each heading (in text order) its tree level: one below the nearest
 // earlier heading of a higher kind that is still open, skipped levels
 // taking no room.

@@ -8,37 +8,27 @@ namespace braces {
 
 int findOpen(std::string_view text, int from, int limit, bool stopAtLineEnd)
 {
-    const int end = std::min(limit, int(text.size()));
-    for (int q = std::max(from, 0); q < end;) {
+    const size_t end = size_t(std::clamp(limit, 0, int(text.size())));
+    for (size_t q = size_t(std::max(from, 0)); q < end; q = cp932::nextChar(text, q)) {
         const char c = text[q];
-        if (cp932::isLeadByte(c)) {
-            q += 2;
-            continue;
-        }
-        if (c == '{') return q;
+        if (c == '{') return int(q);
         if (stopAtLineEnd && (c == '\r' || c == '\n')) return -1;
-        ++q;
     }
     return -1;
 }
 
 int findClose(std::string_view text, int open, int limit)
 {
-    const int end = std::min(limit, int(text.size()));
+    const size_t end = size_t(std::clamp(limit, 0, int(text.size())));
     int depth = 0;
-    for (int r = open + 1; r < end;) {
+    for (size_t r = size_t(std::max(open + 1, 0)); r < end; r = cp932::nextChar(text, r)) {
         const char c = text[r];
-        if (cp932::isLeadByte(c)) {
-            r += 2;
-            continue;
-        }
         if (c == '{') {
             ++depth;
         } else if (c == '}') {
-            if (depth == 0) return r;
+            if (depth == 0) return int(r);
             --depth;
         }
-        ++r;
     }
     return -1;
 }

@@ -47,13 +47,8 @@ bool wordBounded(const std::string& text, size_t p, size_t length, bool prevSing
     return true;
 }
 
-// Steps to the next character boundary.  Only a lead byte can open a
-// double-byte character, so the tables are asked about lead bytes alone.
-size_t nextBoundary(const std::string& text, size_t p)
-{
-    if (p < text.size() && !cp932::isLeadByte(static_cast<unsigned char>(text[p]))) return p + 1;
-    return p + static_cast<size_t>(cp932::charLength(text, p));
-}
+// Steps to the next character boundary, as every scanner of the text does.
+size_t nextBoundary(const std::string& text, size_t p) { return cp932::nextChar(text, p); }
 
 }  // namespace
 

@@ -193,7 +193,7 @@ void Session::BuildSearchToolsCommands()
         MenuEdit, "MenuEditTabSpace", QString::fromUtf8("タブ→空白変換(&H)..."), [this] { MenuEditTabSpaceClick(); },
         {}, 2090);
     AddItem(
-        MenuEdit, "MenuEditEndSpaceCut", QString::fromUtf8("行末半角空白削除(&D)..."),
+        MenuEdit, "MenuEditEndSpaceCut", QString::fromUtf8("行末半角空白削除(&E)..."),
         [this] { MenuEditEndSpaceCutClick(); }, {}, 2100);
     AddItem(MenuEdit, "MenuEditLineNum", QString::fromUtf8("行頭に番号を付加(&B)..."),
             [this] { MenuEditLineNumClick(); });

@@ -147,7 +147,7 @@ public:
     int DocuExpWidth() const { return docuExpWidth_; }
     void SetDocuExpWidth(int width);
     // The line the line-jump dialog offers first.
-    int16_t LastJumpLine = 1;
+    int LastJumpLine = 1;
 
     // ==== stored options ====
     int TabSpace = 1;
@@ -225,6 +225,10 @@ public:
     bool HasFileName = false;
     int FilterIndex = 1, FigureFilterIndex = 1, InputFilterIndex = 1;
     QString SearchText;
+    // Every road that opens a file ends here.  A file that cannot be read
+    // is reported and the open document stays as it was; one that was read
+    // replaces it, and the replaced document's TeX by-products go (as the
+    // settings say).  False when nothing was loaded.
     bool LoadFile(const QString& path);
     void SetFilterIndexFromExt(const QString& path);
     void AddRecentFile(const QString& path);

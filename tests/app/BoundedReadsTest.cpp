@@ -4,25 +4,19 @@
 
 #include <stdexcept>
 
+#include "assist/CmdAssistForms.h"
 #include "assist/CommandList.h"
+#include "assist/UserDefineDialog.h"
+#include "core/colour/ColorSettings.h"
 #include "core/colour/ColorFile.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/WatchedPipe.h"
 #include "tex/SpellWords.h"
-#include "tex/TeXWorker.h"
 
 using namespace apptest;
 
 namespace {
 class BoundedReadsTest : public AppTest {};
-
-int checkLogOf(const QString& document)
-{
-    TeXJob job;
-    job.documentPath = document;
-    TTeXEXE worker(job, nullptr, nullptr);
-    return worker.CheckLog();
-}
 }  // namespace
 
 TEST_F(BoundedReadsTest, APipeIsNeverOpenedWhateverTheEditorReads)
@@ -39,19 +33,62 @@ TEST_F(BoundedReadsTest, APipeIsNeverOpenedWhateverTheEditorReads)
     EXPECT_EQ(colorfile::loadFileBytes(named, bytes).status, colorfile::ReadStatus::Unreadable);
     spell::WordList words;
     EXPECT_FALSE(words.load(named));
-    EXPECT_EQ(checkLogOf(document("paper.tex")), 0);
-    // A device never ends: the run's log check would read it for ever.
-    ASSERT_TRUE(QFile::link("/dev/zero", tempPath("zero.log")));
-    EXPECT_EQ(checkLogOf(document("zero.tex")), 0);
 
     f.FileName = tempPath("paper.tex");
     f.HasFileName = true;
     script().answerNextMessage(IDOK);
     f.Item("MenuTexLog")->trigger();
     ASSERT_EQ(messages().size(), 2u);
-    EXPECT_TRUE(messages()[1].text.contains(QString::fromUtf8("普通のファイルではありません")))
+    EXPECT_TRUE(messages()[1].text.contains(QString::fromUtf8("名前付きパイプ（FIFO）です")))
         << messages()[1].text.toStdString();
 
     EXPECT_FALSE(pipe.wasOpened());
     EXPECT_TRUE(pipe.inPlace());
+}
+
+// A pipe or a device chosen where a file is read whole is named for what it
+// is, whichever command chose it: the document's open and the loads of the
+// colour, command-assist and definition files.
+TEST_F(BoundedReadsTest, WhatIsNoFileIsNamedForWhatItIs)
+{
+    testsupport::WatchedPipe pipe(tempPath("pipe.qmc"));
+    ASSERT_TRUE(pipe.made());
+    ASSERT_TRUE(QFile::link("/dev/null", tempPath("device.qmc")));
+    const std::pair<QString, QString> cases[] = {
+        {tempPath("pipe.qmc"), QString::fromUtf8("普通のファイルではなく、名前付きパイプ（FIFO）です。")},
+        {tempPath("device.qmc"), QString::fromUtf8("普通のファイルではなく、デバイスです。")},
+    };
+    TForm1& f = start();
+    script().allowUnscripted();
+    const auto lastMessage = [&] { return messages().empty() ? QString() : messages().back().text; };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(f.LoadFile(path));
+        EXPECT_TRUE(lastMessage().endsWith(reason)) << lastMessage().toStdString();
+
+        script().onDialog([&](QDialog& d) {
+            script().onFile(ask::FileAnswer{true, path, 2});
+            dynamic_cast<TFormColorStruct&>(d).BtnImportClick();
+            return int(mrCancel);
+        });
+        f.Item("MenuOptionColorStruct")->trigger();
+        EXPECT_TRUE(lastMessage().endsWith(reason)) << lastMessage().toStdString();
+
+        script().onDialog([&](QDialog& d) {
+            script().onFile(ask::FileAnswer{true, path, 2});
+            dynamic_cast<TFormCmdAssistSetting&>(d).BtnLoad->click();
+            return int(mrCancel);
+        });
+        f.Item("MenuOptionCmdAssistSet")->trigger();
+        EXPECT_TRUE(lastMessage().endsWith(reason)) << lastMessage().toStdString();
+
+        script().onDialog([&](QDialog& d) {
+            script().onFile(ask::FileAnswer{true, path, 2});
+            dynamic_cast<TFormUserDefine&>(d).sbUserDefImportClick();
+            return int(mrCancel);
+        });
+        f.Item("MenuUserDefine")->trigger();
+        EXPECT_TRUE(lastMessage().endsWith(reason)) << lastMessage().toStdString();
+    }
+    EXPECT_FALSE(pipe.wasOpened());
 }

@@ -293,6 +293,10 @@ TEST_F(HelpQuotes, LaTeXThePagesShowIsWhatTheCommandsInsert)
          [&] { return runUserCommand(preBlock("directives.html", 1), ""); }},
         {"directives.html", codeStarting("directives.html", "\xe9\x96\xa2\xe6\x95\xb0\\index"),  // 関数
          [&] { return runUserCommand(preBlock("directives.html", 3), sjis("関数")); }},
+        {"directives.html", codeStarting("directives.html", "\xe3\x80\x90\xe6\xb3\xa8"),  // 【注
+         [&] { return runUserCommand(preBlock("directives.html", 4), sjis("注")); }},
+        {"directives.html", codeStarting("directives.html", "\xe3\x80\x90\xe3\x80\x91"),  // 【】
+         [&] { return runUserCommand(preBlock("directives.html", 4), ""); }},
     };
     for (const Quote& q : quotes) {
         SCOPED_TRACE(std::string(q.page) + ": " + q.quoted.toStdString());
@@ -301,6 +305,21 @@ TEST_F(HelpQuotes, LaTeXThePagesShowIsWhatTheCommandsInsert)
         EXPECT_EQ(trimmedBreaks(q.run()), documentBytes(q.quoted));
         EXPECT_EQ(script().pending(), 0);
     }
+}
+
+// The pages name the buttons as the dialogs show them: every dialog's
+// cancel button reads キャンセル.
+TEST_F(HelpPages, ButtonsAreNamedAsTheyRead)
+{
+    // Still to be reworded with their dialogs' texts.
+    const QStringList notYet = {"autosetup.html", "parent.html"};
+    int checked = 0;
+    for (const QString& name : pageNames()) {
+        if (notYet.contains(name)) continue;
+        EXPECT_FALSE(readable(pageHtml(name)).contains(QStringLiteral("Cancel"))) << name.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
 }
 
 // Each dialog of the set-up road opens, from its ヘルプ button, the page

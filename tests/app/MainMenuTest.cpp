@@ -168,6 +168,6 @@ TEST_F(MainMenuTest, HelpCommandsOpenTheirPages)
     f.MenuHelpVersionClick();
     EXPECT_EQ(aboutTitle, "バージョン情報");
     EXPECT_EQ(aboutContext, 10040);
-    for (const char* text : {"Quillmark", "Version 8.01", "for Windows Vista / XP / 2000", "Homepage"})
+    for (const char* text : {"Quillmark", "Version 8.01", "for Linux", "Homepage"})
         EXPECT_TRUE(texts.contains(text)) << text;
 }

@@ -35,7 +35,7 @@ TEST_F(PopupTest, BackslashOpensThePopupAtTheCaretAndTypesNothing)
     EXPECT_EQ(selected(), 0);
     EXPECT_EQ(popup()->pos(), caret + QPoint(3, 2));
     EXPECT_EQ(popup()->size(), QSize(200, 104));
-    EXPECT_EQ(popup()->Items().size(), 1158);
+    EXPECT_EQ(popup()->Items().size(), 1151);
 
     // Keys now reach the pop-up, not the editor.
     type("sec");
@@ -122,6 +122,39 @@ TEST_F(PopupTest, EnterAndCtrlEnterFollowKakutei)
     type("sec");
     enter(Qt::ControlModifier);
     EXPECT_EQ(text(), first.toStdString());
+}
+
+TEST_F(PopupTest, WhatMatchesNothingIsKeptAsTyped)
+{
+    open();
+    // The list followed the typing up to a command, then nothing matched.
+    for (const char* typed : {"mycmd", "sectionx", "qqqq"}) {
+        load("");
+        backslash();
+        type(typed);
+        EXPECT_EQ(selected(), -1) << typed;
+        enter();
+        EXPECT_FALSE(popupOpen());
+        EXPECT_EQ(text(), std::string("\\") + typed);
+    }
+    load("");
+    backslash();
+    key(0, Qt::NoModifier, QString::fromUtf8("表ソ"));
+    EXPECT_EQ(memo(), QString::fromUtf8("\\表ソ"));
+    EXPECT_EQ(selected(), -1);
+    enter();
+    EXPECT_EQ(text(), cp932::encode(QString::fromUtf8("\\表ソ")));
+
+    // Once the text matches again, the list follows it again.
+    load("");
+    backslash();
+    type("sectionx");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(selected(), firstWith("\\section"));
+    const std::string section = selectedText().toStdString();
+    EXPECT_TRUE(QString::fromStdString(section).startsWith("\\section"));
+    enter();
+    EXPECT_EQ(text(), section);
 }
 
 TEST_F(PopupTest, CaretStopsBetweenBracesAndBars)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "assist/CommandList.h"
@@ -17,13 +18,18 @@ const QString kRoot = "\\Software\\Kestrelwood\\Quillmark";
 TEST(CommandList, BuiltinListHasItsCommandsInOrder)
 {
     const QStringList& list = builtinCommands();
-    ASSERT_EQ(list.size(), 1158);
+    ASSERT_EQ(list.size(), 1151);
     EXPECT_EQ(list[0], "\\");
     EXPECT_EQ(list[1], "\\'");
-    EXPECT_EQ(list[2], "\\'");
-    EXPECT_EQ(list.count("\\'"), 2);
     EXPECT_EQ(list.back(), "\\zeta");
     for (const QString& s : list) EXPECT_TRUE(s.startsWith('\\') && !s.contains(' ')) << s.toStdString();
+    // Each command once, spelt as TeX knows it.
+    EXPECT_EQ(QSet<QString>(list.begin(), list.end()).size(), list.size());
+    for (const char* known : {"\\@ifundefined", "\\@currentlabel", "\\curve", "\\columnsep", "\\footnotesize"})
+        EXPECT_TRUE(list.contains(known)) << known;
+    for (const char* misspelt : {"\\@ifunderfined", "\\@chrrentlabel", "\\cirve", "\\bolumnsep", "\\fotnotesize",
+                                 "\\quoad", "\\egdrop"})
+        EXPECT_FALSE(list.contains(misspelt)) << misspelt;
 }
 
 TEST(CommandList, FindStringIsACaseBlindPrefixSearchThatWraps)

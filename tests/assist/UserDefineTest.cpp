@@ -119,6 +119,10 @@ TEST(UserDefineRun, DefinitionsInExactBytesAndCaretOut)
         {"wrap without a selection", kWrap, "a|b", "a\\fbox{|}b"},
         {"two blocks with a selection", kWrap + "\r\n" + kWrap, "[s]", "\\fbox{s}\\fbox{s}|"},
         {"if without else still inserts", lines({"\\QmComIfSelected", "x", "y"}), "|", "xy|"},
+        // Directives are whole names: the end of the else part is no else.
+        {"else end is no else", lines({"\\QmComIfSelected", "A", "\\QmComElseSelectedEnd", "B"}), "|", "AB|"},
+        {"a longer name is another directive", lines({"a", "\\QmComReturnTwice", "\\QmComReturn{}", "b"}), "|",
+         "a\r\nb|"},
         {"back cursor 0 keeps the caret", lines({"ab", "\\QmComBackCursor{0}"}), "|", "ab|"},
         {"back cursor equal to the caret keeps it", lines({"ab", "\\QmComBackCursor{2}"}), "|", "ab|"},
         {"back cursor past the start keeps it", lines({"ab", "\\QmComBackCursor{99}"}), "|", "ab|"},

@@ -72,6 +72,12 @@ TEST(ClassBuilder, OptionsFollowTheChoicesAndPreferences)
     Choices jsarticle;
     jsarticle.classIndex = 6;
     jsarticle.paper = 1;
+    Choices report;  // jreport: titlepage and openany by default
+    report.classIndex = 1;
+    report.oddPage = true;
+    Choices bookAny = docclass::classDefaults(7);  // jsbook
+    bookAny.side = 0;
+    bookAny.oddPage = false;
     const Case cases[] = {
         {{}, {0, 0}, "\\documentclass[a4j,10pt,onecolumn,oneside,notitlepage,final]{jarticle}"},
         {{}, {0, 1}, "\\documentclass[a4j]{jarticle}"},
@@ -86,26 +92,37 @@ TEST(ClassBuilder, OptionsFollowTheChoicesAndPreferences)
          {1, 1},
          "\\documentclass[b5paper,11pt,landscape,twocolumn,twoside,titlepage,fleqn,leqno,openbib,openany,draft]"
          "{treport}"},
-        {jsarticle, {0, 0}, "\\documentclass[a5j,10pt,onecolumn,oneside,notitlepage,openany,final]{jsarticle}"},
+        // jsarticle has no chapters and no chapter-start options.
+        {jsarticle, {0, 0}, "\\documentclass[a5j,10pt,onecolumn,oneside,notitlepage,final]{jsarticle}"},
+        // With defaults left out, a choice against the class's own default
+        // is still written.
+        {report, {0, 1}, "\\documentclass[a4j,notitlepage,openright]{jreport}"},
+        {bookAny, {0, 1}, "\\documentclass[a4j,oneside,titlepage,openany]{jsbook}"},
     };
     for (const Case& c : cases) EXPECT_EQ(docclass::classLine(c.choices, c.settings), c.line);
 }
 
 TEST(ClassBuilder, ClassPresets)
 {
+    // A pick sets what the class does by itself and leaves the rest.
     Choices c;
-    c.classIndex = 5;
+    c.charSize = 2;
+    c.classIndex = 5;  // tbook
     docclass::applyClassPresets(c);
     EXPECT_EQ(c.side, 1);
     EXPECT_EQ(c.title, 1);
     EXPECT_TRUE(c.oddPage);
-    c.classIndex = 1;
+    EXPECT_EQ(c.kumi, 1);
+    EXPECT_EQ(c.charSize, 2);
+    c.classIndex = 1;  // jreport: a title page, chapters on any page
     docclass::applyClassPresets(c);
     EXPECT_EQ(c.side, 0);
-    EXPECT_EQ(c.title, 0);
+    EXPECT_EQ(c.title, 1);
     EXPECT_FALSE(c.oddPage);
+    EXPECT_EQ(c.kumi, 0);
     EXPECT_FALSE(docclass::chapterStartApplies(0));
     EXPECT_FALSE(docclass::chapterStartApplies(3));
+    EXPECT_FALSE(docclass::chapterStartApplies(6));
     EXPECT_TRUE(docclass::chapterStartApplies(7));
 }
 
@@ -149,19 +166,17 @@ TEST(ClassBuilder, FindsTheLineAndWhatCanBeRewritten)
 TEST(ClassBuilder, DetectsClassAndOptions)
 {
     const std::string text = "\\documentclass[a4paper,12pt,twoside]{jbook}\r\n\\begin{document}";
-    const Choices found = docclass::detect(text, *docclass::findClassLine(text), Choices{});
-    Choices want;
-    want.classIndex = 2;
+    const Choices found = docclass::detect(text, *docclass::findClassLine(text));
+    Choices want = docclass::classDefaults(2);  // what the line does not say is jbook's own
     want.charSize = 2;
-    want.side = 1;
     EXPECT_EQ(found, want);
+    EXPECT_EQ(want.title, 1);
+    EXPECT_TRUE(want.oddPage);
 
     const std::string all =
         "\\documentclass[b5j,11pt,landscape,twocolumn,notitlepage,fleqn,leqno,draft,tate,openbib,openright]"
         "{jsarticle}";
-    Choices start;
-    start.title = 1;
-    const Choices c = docclass::detect(all, *docclass::findClassLine(all), start);
+    const Choices c = docclass::detect(all, *docclass::findClassLine(all));
     EXPECT_EQ(c.classIndex, 6);
     EXPECT_EQ(c.paper, 3);
     EXPECT_EQ(c.charSize, 1);
@@ -171,7 +186,14 @@ TEST(ClassBuilder, DetectsClassAndOptions)
 
     // An unknown class keeps jarticle.
     const std::string other = "\\documentclass{article}";
-    EXPECT_EQ(docclass::detect(other, *docclass::findClassLine(other), Choices{}).classIndex, 0);
+    EXPECT_EQ(docclass::detect(other, *docclass::findClassLine(other)).classIndex, 0);
+
+    // The class is the class argument as TeX reads it, not a name in a
+    // comment among the options.
+    const std::string commented = "\\documentclass[a4j,% was jarticle\r\n 12pt]{jbook}";
+    EXPECT_EQ(docclass::detect(commented, *docclass::findClassLine(commented)).classIndex, 2);
+    const std::string spaced = "\\documentclass[a4j]{ % tarticle\r\n  treport }";
+    EXPECT_EQ(docclass::detect(spaced, *docclass::findClassLine(spaced)).classIndex, 4);
 }
 
 TEST(ClassBuilder, OptionsTheDialogDoesNotOwnAreKept)
@@ -196,19 +218,49 @@ TEST(ClassBuilder, OptionsTheDialogDoesNotOwnAreKept)
     for (const Case& c : cases) {
         const docclass::ClassLine line = *docclass::findClassLine(c.text);
         EXPECT_EQ(docclass::optionWords(c.text, line), c.words) << c.text;
-        EXPECT_EQ(docclass::keptOptions(c.text, line), c.kept) << c.text;
+        EXPECT_EQ(docclass::kept(c.text, line).options, c.kept) << c.text;
     }
-    EXPECT_EQ(docclass::classLine({}, {0, 1}, {"dvipdfmx", "key={a,b}"}),
+    EXPECT_EQ(docclass::classLine({}, {0, 1}, {{"dvipdfmx", "key={a,b}"}}),
               "\\documentclass[a4j,dvipdfmx,key={a,b}]{jarticle}");
 
     // An option counts as a whole word.
-    const std::string js = "\\documentclass[10ptj,b5var,titlepage]{jsarticle}";
-    Choices start;
-    start.charSize = 2;
-    const Choices found = docclass::detect(js, *docclass::findClassLine(js), start);
-    EXPECT_EQ(found.charSize, 2);
+    const std::string js = "\\documentclass[12ptj,b5var,titlepage]{jsarticle}";
+    const Choices found = docclass::detect(js, *docclass::findClassLine(js));
+    EXPECT_EQ(found.charSize, 0);
     EXPECT_EQ(found.paper, 0);
     EXPECT_EQ(found.title, 1);
+}
+
+TEST(ClassBuilder, CommentsAndThePaperAsWrittenStay)
+{
+    using Comment = docclass::Kept::Comment;
+    const std::string text =
+        "\\documentclass% old\r\n[% first\r\na4paper,% was jarticle\r\n 12pt% size\r\n,dvipdfmx]% cls\r\n{jbook}";
+    const docclass::ClassLine line = *docclass::findClassLine(text);
+    const docclass::Kept k = docclass::kept(text, line);
+    EXPECT_EQ(k.comments, (std::vector<Comment>{{"", "% first\r\n"},
+                                                {"a4paper", "% was jarticle\r\n"},
+                                                {"12pt", "% size\r\n"}}));
+    EXPECT_EQ(k.outside, "% old\r\n% cls\r\n");
+    EXPECT_EQ(k.paper, 0);
+    EXPECT_EQ(k.paperWord, "a4paper");
+
+    // Unchanged: every comment stays by its word, the paper as it was spelt.
+    const Choices read = docclass::detect(text, line);
+    EXPECT_EQ(docclass::classLine(read, {0, 1}, k),
+              "\\documentclass[% first\r\na4paper,% was jarticle\r\n12pt,% size\r\nopenright,dvipdfmx]% old\r\n% cls\r\n{jbook}");
+    // A paper the user picks is spelt as the preference says; a comment
+    // whose word is gone opens the list.
+    Choices b5 = read;
+    b5.paper = 3;
+    b5.charSize = 0;
+    EXPECT_EQ(docclass::classLine(b5, {0, 1}, k),
+              "\\documentclass[% first\r\n% was jarticle\r\n% size\r\nb5j,openright,dvipdfmx]% old\r\n% cls\r\n{jbook}");
+    // A line that names no paper had the class's a4paper.
+    const std::string bare = "\\documentclass{jbook}";
+    const docclass::ClassLine bareLine = *docclass::findClassLine(bare);
+    EXPECT_EQ(docclass::classLine(docclass::detect(bare, bareLine), {0, 1}, docclass::kept(bare, bareLine)),
+              "\\documentclass[a4paper,openright]{jbook}");
 }
 
 TEST(ClassBuilder, RewriteKeepsTheCaretInItsPlace)
@@ -278,16 +330,27 @@ TEST_F(ClassFixture, ExistingLineIsReadAndRewrittenInPlace)
 {
     setText("\\documentclass[a4paper,12pt,twoside]{jbook}\r\n\\begin{document}\r\nxy", 64);
     runClass([](TFormTexClass& d) {
-        Choices want;
-        want.classIndex = 2;
+        Choices want = docclass::classDefaults(2);
         want.charSize = 2;
-        want.side = 1;
-        EXPECT_EQ(d.Choices(), want);  // the jbook presets did not run
+        EXPECT_EQ(d.Choices(), want);
         return int(mrOk);
     });
+    // What the line did not say is written as jbook does it by itself, and
+    // the paper keeps its spelling.
     expectEditor(
-        "\\documentclass[a4j,12pt,onecolumn,twoside,notitlepage,openany,final]{jbook}\r\n"
+        "\\documentclass[a4paper,12pt,onecolumn,twoside,titlepage,openright,final]{jbook}\r\n"
         "\\begin{document}\r\nx|y");
+
+    // A line that says nothing of the sides or title page opens with jbook's
+    // own.
+    setText("\\documentclass[a4j,12pt]{jbook}\r\n", 0);
+    runClass([](TFormTexClass& d) {
+        EXPECT_EQ(d.ui.RadioGroupSide.ItemIndex(), 1);
+        EXPECT_EQ(d.ui.RadioGroupHyoudai.ItemIndex(), 1);
+        EXPECT_TRUE(d.ui.rbOddPage->isChecked());
+        return int(mrOk);
+    });
+    expectEditor("|\\documentclass[a4j,12pt,onecolumn,twoside,titlepage,openright,final]{jbook}\r\n");
 
     // Cancel changes nothing.
     const std::string before = form.RichEdit->Text();
@@ -302,16 +365,18 @@ TEST_F(ClassFixture, OddLinesLoseNoText)
         d.ui.RadioGroupColumn.SetItemIndex(1);
         return int(mrOk);
     });
-    expectEditor("\\documentclass[a4j,10pt,twocolumn,oneside,notitlepage,final]{jarticle}% see [1]\r\nbo|dy");
+    expectEditor("\\documentclass[a4paper,10pt,twocolumn,oneside,notitlepage,final]{jarticle}% see [1]\r\nbo|dy");
 
     // A comment inside the options: the whole command is replaced, so the
-    // document keeps a single class line.
-    setText("\\documentclass[a4j,% paper\r\n12pt]{jarticle}\r\nbody", 46);
+    // document keeps a single class line, and the comment stays in it.
+    setText("\\documentclass[a4j,% was jarticle\r\n 12pt]{jbook}\r\nbody", 51);
     runClass([](TFormTexClass& d) {
+        EXPECT_EQ(d.Choices().classIndex, 2);
         EXPECT_EQ(d.Choices().charSize, 2);
         return int(mrOk);
     });
-    expectEditor("\\documentclass[a4j,12pt,onecolumn,oneside,notitlepage,final]{jarticle}\r\nb|ody");
+    expectEditor(
+        "\\documentclass[a4j,% was jarticle\r\n12pt,onecolumn,twoside,titlepage,openright,final]{jbook}\r\nb|ody");
 
     // Options the dialog cannot show stay on the line.
     setText("\\documentclass[dvipdfmx,a4paper,draft,opt={x}]{jsarticle}\r\nbody", 0);
@@ -320,7 +385,7 @@ TEST_F(ClassFixture, OddLinesLoseNoText)
         return int(mrOk);
     });
     expectEditor(
-        "|\\documentclass[a4j,10pt,onecolumn,oneside,notitlepage,openany,draft,dvipdfmx,opt={x}]{jsarticle}\r\nbody");
+        "|\\documentclass[a4paper,10pt,onecolumn,oneside,notitlepage,draft,dvipdfmx,opt={x}]{jsarticle}\r\nbody");
 
     // A part that never closes: the old line stays below the new one.
     setText("\\documentclass[a4j]{jarticle\r\nbody", 0);

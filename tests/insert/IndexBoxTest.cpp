@@ -11,6 +11,7 @@
 #include "insert/LastUsed.h"
 #include "platform/Cp932.h"
 #include "tests/support/CommandFixture.h"
+#include "tests/support/RealTeX.h"
 #include "tests/support/ScriptedAsk.h"
 
 namespace {
@@ -101,6 +102,31 @@ TEST_F(IndexBoxFixture, VerbTakesADelimiterTheSelectionDoesNotHold)
     ask.expectMessage({std::nullopt, "\\verb", MB_OK | MB_ICONEXCLAMATION, IDOK});
     trigger("MenuFormatVerbVerb");
     EXPECT_EQ(text(), "a" + all);
+}
+
+TEST_F(IndexBoxFixture, VerbOverALineBreakIsRefusedAsTeXRefusesIt)
+{
+    const std::string wrapped = "\\verb|ab\r\ncd|";
+    const std::string oneLine = "\\verb|ab|";
+    if (realtex::installed({"/usr/bin/platex"})) {
+        auto document = [](const std::string& body) {
+            return "\\documentclass{jarticle}\r\n\\begin{document}\r\n" + body + "\r\n\\end{document}\r\n";
+        };
+        EXPECT_NE(realtex::platexErrors(document(wrapped)).find("\\verb ended by end of line"), std::string::npos);
+        setText("xaby", 1, 2);
+        trigger("MenuFormatVerbVerb");
+        ASSERT_EQ(text(), "x" + oneLine + "y");
+        EXPECT_EQ(realtex::platexErrors(document(text())), "");
+    }
+    for (const std::string& selection : {std::string("ab\r\ncd"), std::string("ab\r\n"), std::string("\r\na")}) {
+        setText("x" + selection + "y", 1, int(selection.size()));
+        testsupport::ScriptedAsk ask;
+        ask.expectMessage({QString::fromUtf8("選択範囲に改行が含まれているため、\\verb を作成できませんでした。\r\n"
+                                             "verbatim 環境を使うか、選択範囲を分けて下さい。"),
+                           "\\verb", MB_OK | MB_ICONEXCLAMATION, IDOK});
+        trigger("MenuFormatVerbVerb");
+        EXPECT_EQ(text(), "x" + selection + "y");
+    }
 }
 
 TEST_F(IndexBoxFixture, SelectedWordKeepsItsPlaceBeforeTheEntry)

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/Form1.h"
+#include "insert/ClassBuilder.h"
 #include "insert/InsertCommands.h"
 #include "insert/PreambleDialogs.h"
 #include "platform/Cp932.h"
@@ -86,8 +87,9 @@ TEST(PreambleRealTeX, RewrittenClassLineKeepsADocumentCompiling)
     });
     form.Item("MenuFormatClass")->trigger();
     const std::string text = form.RichEdit->Text();
-    ASSERT_EQ(text.rfind("\\documentclass[a4j,12pt,twocolumn,oneside,notitlepage,final,dvipdfmx]{jarticle}\r\n"
-                         "\\usepackage{graphicx}",
+    ASSERT_EQ(text.rfind(cp932::encode(QString::fromUtf8(
+                             "\\documentclass[a4j,% 用紙\r\n12pt,twocolumn,oneside,notitlepage,final,dvipdfmx]{jarticle}"
+                             "\r\n\\usepackage{graphicx}")),
                          0),
               0u)
         << text;
@@ -123,4 +125,62 @@ TEST(PreambleRealTeX, ClassChosenOverACommentedClassLineTakesEffect)
               0u)
         << text;
     EXPECT_EQ(realtex::platexErrors(text), "");
+}
+
+namespace {
+
+// A DVI file without the comment of its preamble, which holds the time of
+// the run.
+QByteArray dviPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray dvi = f.readAll();
+    return dvi.size() > 15 ? dvi.mid(15 + static_cast<unsigned char>(dvi[14])) : QByteArray();
+}
+
+}  // namespace
+
+TEST(PreambleRealTeX, ClassDialogLeftAsItOpensChangesNothingPlatexMakes)
+{
+    if (!realtex::installed({"/usr/bin/platex"})) GTEST_SKIP() << "pLaTeX is not installed";
+    // Every class the dialog offers, once with the options a user writes by
+    // hand and once with none; a title page, chapters and running heads show
+    // the sides, the title page and where chapters open.
+    std::vector<std::string> lines;
+    for (int k = 0; k < docclass::kClassCount; ++k) {
+        lines.push_back(std::string("\\documentclass[a4j,12pt]{") + docclass::className(k) + "}");
+        lines.push_back(std::string("\\documentclass{") + docclass::className(k) + "}");
+    }
+    lines.push_back("\\documentclass[a4j,% was jarticle\r\n 12pt]{jbook}");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const std::string& line : lines) {
+        const bool chapters = line.find("article") == std::string::npos;
+        std::string body = "\r\n\\title{T}\\author{A}\\date{D}\\pagestyle{headings}\r\n\\begin{document}\r\n\\maketitle\r\n";
+        for (const char* heading : {"One", "Two", "Three"}) {
+            body += std::string(chapters ? "\\chapter{" : "\\section{") + heading + "}\r\n";
+            body += cp932::encode(QString::fromUtf8("本文。")) + "\r\n\\newpage\r\n";
+        }
+        body += "\\end{document}\r\n";
+        const std::string before = line + body;
+        ASSERT_TRUE(realtex::writeFile(dir.filePath("before.tex"), QByteArray::fromStdString(before)));
+        const realtex::Finished first = realtex::platex(dir.path(), "before.tex");
+        ASSERT_EQ(first.exitCode, 0) << line << first.output.toStdString();
+
+        TForm1 form;
+        insert::buildPreambleCommands(form);
+        form.RichEdit->SetText(before);
+        testsupport::ScriptedAsk ask;
+        ask.onDialog([](QDialog&) { return int(mrOk); });
+        form.Item("MenuFormatClass")->trigger();
+        const std::string after = form.RichEdit->Text();
+        ASSERT_NE(after, before) << "the line is written in full";
+        ASSERT_TRUE(realtex::writeFile(dir.filePath("after.tex"), QByteArray::fromStdString(after)));
+        const realtex::Finished second = realtex::platex(dir.path(), "after.tex");
+        ASSERT_EQ(second.exitCode, 0) << after << second.output.toStdString();
+        EXPECT_EQ(dviPages(dir.filePath("after.dvi")), dviPages(dir.filePath("before.dvi")))
+            << line << "\nbecame\n" << after.substr(0, after.find("\r\n\\title"));
+        if (line.find('%') != std::string::npos) EXPECT_NE(after.find("% was jarticle\r\n"), std::string::npos);
+    }
 }

@@ -50,6 +50,11 @@ TEST(ReferencesBuilder, LabelNameScan)
         {hyo + "label{x}", {}},
         {"\\label" + en + "{" + so + "}", {so}},
         {"\\label{" + sjis("図マ") + "}", {sjis("図マ")}},  // マ ends in a "}" byte
+        // A "%" that \verb encloses starts no comment.
+        {"\\verb|%| \\label{after}", {"after"}},
+        // A lead byte that makes no character with the "}" after it is a
+        // byte of its own.
+        {"\\label{a\x85}\\label{b}", {"a\x85", "b"}},
     };
     for (const auto& c : cases) EXPECT_EQ(refs::labelNames(c.text), c.names) << c.text;
     // A Japanese name is counted in characters: 255 of them still make a name.

@@ -174,8 +174,13 @@ TEST_F(TitleFixture, DateAndPageStyle)
             auto& d = dynamic_cast<TFormDateInsert&>(dialog);
             EXPECT_EQ(d.HelpContext, 8030);
             EXPECT_EQ(d.ui.ComboBox1->count(), 6);
-            d.ui.MonthCalendar1->setSelectedDate(QDate(2008, 11, 10));
+            EXPECT_EQ(d.ui.MonthCalendar1->locale().language(), QLocale::Japanese);  // 十二月, 月 火 水
             d.ui.ComboBox1->setCurrentIndex(5);
+            d.ui.MonthCalendar1->setSelectedDate(QDate(2008, 11, 10));
+            // The list shows the picked day, in the format still chosen.
+            EXPECT_EQ(d.ui.ComboBox1->currentIndex(), 5);
+            EXPECT_EQ(d.ui.ComboBox1->itemText(0), QString::fromUtf8("2008年11月10日"));
+            EXPECT_EQ(d.ui.ComboBox1->currentText(), "10-Nov-08");
             return int(mrOk);
         });
         trigger("MenuTexPreDate");

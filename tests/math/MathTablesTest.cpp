@@ -190,8 +190,8 @@ const StyleRow kStyles[] = {
 const Item kFractionItems[] = {
     {"MenuMathFrac", "分数(&B) / \\frac", "Ctrl+B", 7200, "\\frac{}{} / 分数を挿入します。"},
     {"MenuMathRoot", "根号(&R)... / \\sqrt", "", 7140, "\\sqrt{} / 根号を挿入します。"},
-    {"PMMathRoot", "２乗根"},
-    {"N133", "３乗根以上"},
+    {"PMMathRoot", "２乗根(&2)"},
+    {"N133", "３乗根以上(&3)"},
 };
 const Button kFractionButtons[] = {
     {"ToolButtonMathFrac", "\\frac{}{} / 分数を挿入します。"},
@@ -254,12 +254,12 @@ const Item kScriptItems[] = {
     {"MenuMathUpper", "上添え字(&U)...", "Ctrl+H", 7180, "^{} / 上添え字にします。"},
     {"MenuMathLower", "下添え字(&L)...", "Ctrl+M", 7180, "_{} / 下添え字にします。"},
     {"MenuMathUpDown", "上下添え字一括挿入(&D)...", "Ctrl+J", 7180, "_{}^{} / 上・下添え字を一括で挿入します"},
-    {"PMMathUp", "上添え字の命令の挿入をする"},
-    {"N126", "ダイアログで上添え字するものを指定する"},
-    {"PMMathDown", "下添え字の命令の挿入をする"},
-    {"N128", "ダイアログで下添え字するものを指定する"},
-    {"PMMathUpDown", "前回ダイアログで選択した上添え字・下添え字命令を挿入する"},
-    {"N127", "ダイアログで上・下添え字するものを指定する"},
+    {"PMMathUp", "上添え字の命令の挿入をする(&I)"},
+    {"N126", "ダイアログで上添え字するものを指定する(&D)"},
+    {"PMMathDown", "下添え字の命令の挿入をする(&I)"},
+    {"N128", "ダイアログで下添え字するものを指定する(&D)"},
+    {"PMMathUpDown", "前回ダイアログで選択した上添え字・下添え字命令を挿入する(&I)"},
+    {"N127", "ダイアログで上・下添え字するものを指定する(&D)"},
 };
 const Button kScriptButtons[] = {
     {"ToolButtonMathUp", "^{} / 上添え字にします  Ctrl+H", "PopupMenuMathUp"},
@@ -302,7 +302,7 @@ const ListEditorRow kListEditors[] = {
 
 const Item kMatrixItems[] = {
     {"MenuMathArray", "行列(&W)... / array環境", "", 7380, "array環境 / 行列を挿入します。"},
-    {"MenuMathArrayChange", "行列変換...", "", 7400},
+    {"MenuMathArrayChange", "行列変換(&V)...", "", 7400},
 };
 // The delimiter items: the text after \left and after \right.
 const Row kMatrixDelimiters[] = {
@@ -312,7 +312,7 @@ const Group kArrayBrackets{"括弧の種類", {"（：：）", "［：：］", "
 const Group kArrayAlign{"文字の配置位置", {"左揃え", "中央揃え", "右揃え"}};
 const Group kConversionBrackets{"括弧の種類", {"（：：）", "［：：］", "｜：：｜", "|| ：： ||", "｛：：", "：：｝"}};
 const Group kConversionAlign{"文字の配置位置", {"左揃え(&L)", "中央揃え(&C)", "右揃え(&R)"}};
-const Group kConversionSeparators{"区切り文字", {"タブ(&U)", "カンマ(&C)", "スペース(&S)"}};
+const Group kConversionSeparators{"区切り文字", {"タブ(&U)", "カンマ(&M)", "スペース(&S)"}};
 const char kSeparators[] = {'\t', ',', ' '};
 const char kAlignLetters[] = {'l', 'c', 'r'};
 const char* const kMatrixExplanation =
@@ -328,7 +328,7 @@ const Item kSpaceFontItems[] = {
     {"MenuMathFont", "数式フォント(&T)...", "", 7040, "数式モードのフォントを指定します。"},
 };
 const Row kSpaces[] = {
-    {"半角空白(&H)", "\\ "},          {"全角空白（クワタ）(&Z)", "\\quad "},
+    {"半角空白(&B)", "\\ "},          {"全角空白（クワタ）(&Z)", "\\quad "},
     {"クワタ２個分(&T)", "\\qquad "}, {"クワタの1/6(&S)", "\\,"},
     {"クワタの2/9(&N)", "\\>"},       {"クワタの5/18(&E)", "\\;"},
     {"クワタの-1/6(&M)", "\\!"},

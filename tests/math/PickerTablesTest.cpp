@@ -74,7 +74,7 @@ const Table kSmallGreekTable{
         {
             {"α(&A)", "\\alpha ", "\\alpha"}, {"β(&B)", "\\beta ", "\\beta"},       {"γ(&G)", "\\gamma ", "\\gamma"},
             {"δ(&D)", "\\delta ", "\\delta"}, {"ε(&E)", "\\epsilon ", "\\epsilon"}, {"ζ(&Z)", "\\zeta ", "\\zeta"},
-            {"η(&H)", "\\eta ", "\\eta"},     {"θ(&Q)", "\\theta ", "\\theta"},     {"ι(&I)", "\\iota ", "\\iota"},
+            {"η(&J)", "\\eta ", "\\eta"},     {"θ(&Q)", "\\theta ", "\\theta"},     {"ι(&I)", "\\iota ", "\\iota"},
             {"κ(&K)", "\\kappa ", "\\kappa"}, {"λ(&L)", "\\lambda ", "\\lambda"},   {"μ(&M)", "\\mu ", "\\mu"},
             {"ν(&N)", "\\nu ", "\\nu"},       {"ξ(&C)", "\\xi ", "\\xi"},           {"ο(&O)", "o", "o"},
             {"π(&P)", "\\pi ", "\\pi"},       {"ρ(&R)", "\\rho ", "\\rho"},         {"σ(&S)", "\\sigma ", "\\sigma"},
@@ -116,7 +116,7 @@ const Table kLargeGreekTable{
             {"Δ(&D)", "\\Delta ", "\\Delta"},
             {"Ε(&E)", "E", "E"},
             {"Ζ(&Z)", "Z", "Z"},
-            {"Η(&H)", "H", "H"},
+            {"Η(&J)", "H", "H"},
             {"Θ(&Q)", "\\Theta ", "\\Theta"},
             {"Ι(&I)", "I", "I"},
             {"Κ(&K)", "K", "K"},

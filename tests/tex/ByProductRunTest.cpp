@@ -71,6 +71,14 @@ TEST_F(ByProductRunTest, NewAndOpenEndTheRunBeforeDeletingAndACancelledOpenDelet
     EXPECT_TRUE(form->TeXBusy);
     EXPECT_TRUE(tex::TeXConsoleView(*form)->programRunning());
 
+    // A file that cannot be read: the same, after the error.
+    answerOpen(true, QFileInfo(first).absolutePath() + "/missing.tex");
+    form->MenuFileOpenClick();
+    EXPECT_EQ(form->FileName, first);
+    EXPECT_TRUE(beside(first, ".aux"));
+    EXPECT_TRUE(form->TeXBusy);
+    EXPECT_TRUE(tex::TeXConsoleView(*form)->programRunning());
+
     // Another file chosen: the run is over before its files go.
     const QString second = document("second.tex", kWaitingDocument);
     answerOpen(true, second);

@@ -102,7 +102,7 @@ TEST(AutoSetup, MissingFilePromptWantsTheExactName)
     FileExists exists = existsIn({"/opt/tl/bin/platex", "/opt/tl/bin/PLATEX"});
     EXPECT_EQ(fileSiteiError("/opt/tl/bin/platex", "/platex", exists), "");
     EXPECT_EQ(fileSiteiError("/opt/tl/bin/PLATEX", "/platex", exists),
-              "指定したファイルは /platex ではありません。\r\nもう一度正しく指定してください。");
+              "指定したファイルは platex ではありません。\r\nもう一度正しく指定してください。");
     EXPECT_EQ(fileSiteiError("/nowhere/platex", "/platex", exists),
               "指定したファイルは存在しません。\r\nもう一度正しく指定してください。");
 }
@@ -237,7 +237,7 @@ TEST_F(InitDialogTest, AutomaticSetupCancelledAtAMissingProgram)
         ++prompts;
         auto& prompt = static_cast<TFormFileSitei&>(d);
         EXPECT_EQ(prompt.ui.Label1->text(), "ファイル /usr/bin/platex が存在しません。");
-        EXPECT_EQ(prompt.ui.Label2->text(), "ファイル /platex をフルパスで指定してください。");
+        EXPECT_EQ(prompt.ui.Label2->text(), "ファイル platex をフルパスで指定してください。");
         prompt.ui.Edit1->setText("/opt/PLATEX");
         prompt.accept();  // refused: the name test is case-sensitive
         EXPECT_EQ(prompt.ui.Edit1->text(), "");
@@ -248,9 +248,15 @@ TEST_F(InitDialogTest, AutomaticSetupCancelledAtAMissingProgram)
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(form.result(), mrOk);
     ASSERT_EQ(messages.size(), 3u);
-    EXPECT_TRUE(messages[0].startsWith("Warning|"));  // no preferred PDF reader
-    EXPECT_EQ(messages[1], "エラー|指定したファイルは /platex ではありません。\r\nもう一度正しく指定してください。");
+    // No preferred PDF reader, and the failure: both name the Debian packages
+    // that hold what is missing, and neither sends the user to a CD or to a
+    // reader Debian does not have.
+    EXPECT_TRUE(messages[0].startsWith("Warning|"));
+    EXPECT_TRUE(messages[0].contains("apt-get install xpdf"));
+    EXPECT_EQ(messages[1], "エラー|指定したファイルは platex ではありません。\r\nもう一度正しく指定してください。");
     EXPECT_TRUE(messages[2].startsWith("自動初期設定エラー|TeXプログラム等が見つかりませんでした。"));
+    EXPECT_TRUE(messages[2].contains("texlive-lang-japanese") && messages[2].contains("xdvik-ja"));
+    for (const QString& m : messages) EXPECT_FALSE(m.contains("Adobe") || m.contains("CD")) << m.toStdString();
     EXPECT_EQ(stored("MendexFile"), "/kept/mendex");
     EXPECT_EQ(stored("PSViewerFile"), "/usr/bin/gv");
     EXPECT_EQ(stored("PDFReaderFile"), "/usr/bin/gv");

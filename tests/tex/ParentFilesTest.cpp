@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QLabel>
+#include <QRegularExpression>
 
 #include "tests/app/AppFixture.h"
 #include "tex/ParentFiles.h"
@@ -195,4 +197,29 @@ TEST_F(ParentCommandTest, MenuItems)
     EXPECT_FALSE(f.Item("MenuFileSpell")->isEnabled());
     // The quit item stays last whatever was added to the File menu.
     EXPECT_EQ(f.MenuFile->actions().back(), f.MenuFileQuit);
+}
+
+// The dialog tells the user which commands process the parent: each name it
+// gives in brackets is the caption of an item of the TeX menu (or the menu
+// itself), and none is called a button.
+TEST_F(ParentCommandTest, DialogNamesTheMenuItemsItTalksAbout)
+{
+    TForm1& f = openDocument("a.tex");
+    QString text;
+    script().onDialog([&](QDialog& d) {
+        text = dynamic_cast<TFormParent&>(d).ui.Label1->text();
+        return int(mrCancel);
+    });
+    EXPECT_FALSE(f.EditParentFile());
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains("ボタン"));
+    QStringList captions{f.MenuTex->title().remove(QRegularExpression("\\(&.\\)"))};
+    for (QAction* item : f.MenuTex->actions()) captions << item->text().remove(QRegularExpression("\\(&.\\)"));
+    const QRegularExpression named("［([^］]+)］");
+    int names = 0;
+    for (auto it = named.globalMatch(text); it.hasNext(); ++names) {
+        const QString name = it.next().captured(1);
+        EXPECT_TRUE(captions.contains(name)) << name.toStdString();
+    }
+    EXPECT_GE(names, 4);
 }

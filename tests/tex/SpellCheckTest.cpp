@@ -1,4 +1,5 @@
 #include "tests/app/AppFixture.h"
+#include "tests/support/PaintMeter.h"
 #include "tests/tex/TeXTestSupport.h"
 #include "tex/SpellCheck.h"
 #include "core/files/DocumentFile.h"
@@ -6,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTest>
+
+using testsupport::sjis;
 
 TEST(SpellCheckLaunch, OptionsThenTheWholePathInTheDocumentFolder)
 {
@@ -26,6 +30,32 @@ TEST(SpellCheckLaunch, OptionsThenTheWholePathInTheDocumentFolder)
     EXPECT_EQ(wrapped.arguments,
               (QStringList{"-T", "スペルチェック", "-e", "/usr/bin/chk", "-j", "-d", "en us", "/d/a.tex"}));
     EXPECT_EQ(wrapped.workingDirectory, "/d");
+}
+
+// The checker sees the document as UTF-8 text and answers in UTF-8.
+TEST(SpellCheckCopy, UntouchedBytesComeBackAsTheyWereAndTheCheckersTextInShiftJis)
+{
+    // A character Shift-JIS has under two codes (NEC row 13, NEC-selected
+    // IBM), and a byte that is no character.
+    const std::string others = "\x87\x90\xED\x40\x80";
+    const std::string line = "teh " + sjis("日本") + others + " teh\r\n";
+    const std::string copy = spell::checkerCopy(line);
+    EXPECT_TRUE(QString::fromUtf8(copy).startsWith(QString::fromUtf8("teh 日本")));
+
+    std::string edited = copy;
+    edited.replace(edited.find("teh"), 3, "the");
+    edited.replace(edited.rfind("teh"), 3, "テスト");
+    const spell::CheckedText back = spell::fromCheckerCopy(edited);
+    ASSERT_EQ(back.status, spell::CheckedText::Ok);
+    EXPECT_EQ(back.bytes, "the " + sjis("日本") + others + " " + sjis("テスト") + "\r\n");
+    EXPECT_EQ(spell::fromCheckerCopy(copy).bytes, line);
+
+    std::string accented = copy;
+    accented.replace(accented.find("teh"), 3, "café");
+    const spell::CheckedText refused = spell::fromCheckerCopy(accented);
+    EXPECT_EQ(refused.status, spell::CheckedText::Missing);
+    EXPECT_EQ(refused.missing, QString::fromUtf8("é"));
+    EXPECT_EQ(spell::fromCheckerCopy(copy + "caf\xE9").status, spell::CheckedText::NotUtf8);
 }
 
 class SpellCommandTest : public apptest::AppTest {
@@ -68,6 +98,12 @@ protected:
         writeString("\\TeXSetting", "SpellFile", program);
         writeString("\\TeXSetting", "SpellOption", options);
     }
+    // F8, and the event loop until the checked text is back.
+    void check(TForm1& f)
+    {
+        f.MenuTeXSpellClick();
+        EXPECT_TRUE(textest::waitUntil([&] { return !externalCheckRunning(f); }, 20000));
+    }
 };
 
 TEST_F(SpellCommandTest, NoCheckerConfigured)
@@ -98,7 +134,7 @@ TEST_F(SpellCommandTest, CheckerWorksOnAPrivateCopyAndItsChangeComesBackUndoably
                                 "'\ncp \"$last\" \"$last.bak\"\nsed -i 's/teh/the/' \"$last\"\n");
     setChecker(checker, "");
     f.RichEdit->SetSelStart(4);
-    f.MenuTeXSpellClick();
+    check(f);
 
     const QStringList lines = QString::fromLocal8Bit(textest::readFile(log)).split('\n');
     ASSERT_GE(lines.size(), 3);
@@ -132,7 +168,7 @@ TEST_F(SpellCommandTest, CaretBeyondTheCheckedTextEndsAtItsEnd)
     TForm1& f = openDocument("a.tex", "a long line\r\n");
     setChecker(textest::writeScript(tempPath("chk.sh"), "for last; do :; done\nprintf ab > \"$last\"\n"), "");
     f.RichEdit->SetSelStart(11);
-    f.MenuTeXSpellClick();
+    check(f);
     EXPECT_EQ(f.RichEdit->Text(), "ab");
     EXPECT_EQ(f.RichEdit->SelStart(), 2);
 }
@@ -177,7 +213,7 @@ TEST_F(SpellCommandTest, RealCheckerAsTheAutomaticSetupFillsItIsAnsweredInATermi
     textest::writeFile(f.FileName + ".bak", mine);
     setChecker("/usr/bin/ispell", "-t");
     f.RichEdit->SetSelStart(5);
-    f.MenuTeXSpellClick();
+    check(f);
     EXPECT_EQ(textest::readFile(f.FileName + ".bak"), mine);
     const QByteArray checked = textest::readFile(f.FileName);
     EXPECT_FALSE(checked.contains("helo")) << checked.constData();
@@ -188,4 +224,92 @@ TEST_F(SpellCommandTest, RealCheckerAsTheAutomaticSetupFillsItIsAnsweredInATermi
     EXPECT_TRUE(messages().empty());
     f.MenuEditUndoClick();
     EXPECT_EQ(f.RichEdit->Text(), text.toStdString());
+}
+
+// While the checker has the document the window goes on painting, and what
+// the user types into it is not taken.
+TEST_F(SpellCommandTest, WindowPaintsAndTakesNoInputWhileTheCheckerHasTheDocument)
+{
+    TForm1& f = openDocument("a.tex", "teh\r\n");
+    f.resize(600, 400);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.RichEdit->setFocus();
+    const QByteArray go = tempPath("go").toLocal8Bit(), started = tempPath("started").toLocal8Bit(),
+                     ended = tempPath("ended").toLocal8Bit();
+    // Holds the document until the test says go (or five seconds pass).
+    const QByteArray body = "for last; do :; done\ntouch '" + started + "'\ni=0\n" + "while [ ! -e '" + go +
+                            "' ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i+1)); done\n" +
+                            "sed -i s/teh/the/ \"$last\"\ntouch '" + ended + "'\n";
+    setChecker(textest::writeScript(tempPath("chk.sh"), body), "");
+    f.MenuTeXSpellClick();
+    ASSERT_TRUE(textest::waitUntil([&] { return QFileInfo::exists(started); }, 5000));
+
+    paint::PaintMeter meter;
+    meter.watch(&f, true);
+    meter.start();
+    f.RichEdit->update();
+    meter.stop();
+    EXPECT_TRUE(meter.painted(f.RichEdit));
+    QTest::keyClick(f.windowHandle(), Qt::Key_X, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.RichEdit->Text(), "teh\r\n");
+    EXPECT_FALSE(QFileInfo::exists(ended)) << "all that happened while the checker ran";
+
+    textest::writeFile(go, "");
+    EXPECT_TRUE(textest::waitUntil([&] { return f.RichEdit->Text() == "the\r\n"; }, 10000));
+    EXPECT_EQ(textest::readFile(f.FileName), "the\r\n");
+    // The window takes input again.
+    EXPECT_TRUE(textest::waitUntil([&] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+// The replacement the user types at the terminal comes in the terminal's
+// encoding: taken into the document in Shift-JIS, or refused whole when the
+// document cannot hold it.
+class RealSpellCheckerTest : public SpellCommandTest {
+protected:
+    void SetUp() override
+    {
+        SpellCommandTest::SetUp();
+        if (!QFileInfo::exists("/usr/bin/ispell") || QStandardPaths::findExecutable("script").isEmpty())
+            GTEST_SKIP() << "ispell or script is not installed";
+        setChecker("/usr/bin/ispell", "-t");
+    }
+    // Replaces the first unknown word with what the user types, then keeps
+    // the words ispell asks about afterwards.
+    void typeReplacement(const QByteArray& typed)
+    {
+        useTerminal(
+            "cmd=''; for a; do cmd=\"$cmd '$a'\"; done\n"
+            "(sleep 1; printf R; sleep 0.5; printf '" +
+            typed +
+            "\\r'; sleep 0.5; printf ' '; sleep 1.5) | TERM=xterm script -qfec \"$cmd\" /dev/null "
+            ">/dev/null 2>&1\n");
+    }
+    const std::string text = "This is teh test. " + sjis("日本語です。") + "\r\n";
+};
+
+TEST_F(RealSpellCheckerTest, ReplacementTheDocumentCanHoldComesInShiftJis)
+{
+    typeReplacement("テスト");
+    TForm1& f = openDocument("a.tex", QByteArray::fromStdString(text));
+    check(f);
+    const std::string checked = "This is " + sjis("テスト") + " test. " + sjis("日本語です。") + "\r\n";
+    EXPECT_EQ(f.RichEdit->Text(), checked);
+    EXPECT_EQ(textest::readFile(f.FileName).toStdString(), checked);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(RealSpellCheckerTest, ReplacementTheDocumentCannotHoldIsRefusedByName)
+{
+    typeReplacement("café");
+    TForm1& f = openDocument("a.tex", QByteArray::fromStdString(text));
+    script().expectMessage(
+        "スペルチェックで書き込まれた文字に、文書に書けない文字（Shift-JIS にない文字）があるので、"
+        "直した文書を取り込みませんでした：é\r\n文書は元のままです。",
+        "Quillmark", MB_OK | MB_ICONERROR, IDOK);
+    check(f);
+    EXPECT_EQ(f.RichEdit->Text(), text);
+    EXPECT_EQ(textest::readFile(f.FileName).toStdString(), text);
+    EXPECT_FALSE(f.RichEdit->Modified());
 }

@@ -27,6 +27,9 @@ TEST(TeXCommands, PassDecisionFromTheText)
         // What a comment holds asks for nothing.
         {"%\\bibliography{x}\r\n% \\makeindex \\label{a}", true, 1, false, false},
         {"\\% \\makeindex", false, 3, true, false},
+        // Nor does a "%" that is no comment hide what follows it.
+        {"\\url{http://example.com/a%20b} \\cite{key}", false, 3, false, false},
+        {"\\verb|%| \\bibliography{x}", false, 3, false, true},
         // A trail byte that is an ASCII letter does not start a match.
         {"\x83\x5c"
          "label",

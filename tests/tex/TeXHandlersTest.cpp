@@ -116,11 +116,18 @@ TEST_F(TeXHandlersTest, PassTriggersAndParentProcessing)
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(order().size(), 3);
 
-    // The parent is processed; the passes come from the open child's text.
+    // The parent is processed; the passes come from the parent's text, not
+    // from the open child's.
     QFile::remove(orderLog());
     form->ParentExecute = true;
     form->ParentFile = document("main.tex", "x");
     open(document("child.tex", "x"), "\\ref{a}");
+    form->MenuTexExeClick();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(order(), (QStringList{"tex main.tex"}));
+    QFile::remove(orderLog());
+    document("main.tex", "\\tableofcontents");
+    open(document("child.tex", "x"), "x");
     form->MenuTexExeClick();
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(order(), (QStringList{"tex main.tex", "tex main.tex", "tex main.tex"}));
@@ -138,16 +145,28 @@ TEST_F(TeXHandlersTest, ClosingWhileTeXHangsEndsItPromptly)
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(tex::runState(*form).TeXThread, nullptr);
     EXPECT_FALSE(form->TeXBusy);
+    EXPECT_TRUE(messages.empty());  // the editor ended it itself
 }
 
+// Closing the TeX window ends the program that talks in it, and the run
+// says that it stopped there; the passes that were still to come do not run.
 TEST_F(TeXHandlersTest, ClosingTheConsoleEndsTheProgramThatTalksInIt)
 {
-    setting("TeXFile", fake("tex.sh", "echo started >> '" + orderLog().toLocal8Bit() + "'\nread answer\n"));
-    open(document("doc.tex", "x"), "x");
-    form->MenuTexOneClick();
-    ASSERT_TRUE(textest::waitUntil([&] { return tex::TeXConsoleView(*form)->programRunning(); }, 10000));
-    tex::TeXConsoleView(*form)->close();
-    EXPECT_TRUE(waitIdle());
+    const QString tex = fake("tex.sh", "echo started >> '" + orderLog().toLocal8Bit() + "'\nread answer\n");
+    setting("TeXFile", tex);
+    for (const std::function<void()>& click : std::initializer_list<std::function<void()>>{
+             [&] { form->MenuTexOneClick(); }, [&] { form->MenuTexExeClick(); }}) {
+        QFile::remove(orderLog());
+        messages.clear();
+        open(document("doc.tex", "x"), "\\label{a}");
+        click();
+        ASSERT_TRUE(textest::waitUntil([&] { return tex::TeXConsoleView(*form)->programRunning(); }, 10000));
+        tex::TeXConsoleView(*form)->close();
+        EXPECT_TRUE(waitIdle());
+        EXPECT_EQ(order(), QStringList{"started"});
+        EXPECT_EQ(messages, std::vector<QString>{"Quillmark|TeXのウィンドウが閉じられたので、TeX（" + tex +
+                                                 "）を止めて、\n処理を中止しました。"});
+    }
 }
 
 TEST_F(TeXHandlersTest, ARunKeepsTheSettingsItWasStartedWith)

@@ -154,3 +154,77 @@ TEST_F(TeXNamesTest, NamesTeXCannotTakeAreRefusedBeforeTheRun)
     EXPECT_TRUE(messages[0].startsWith("エラー|" + form->ParentFile + "\r\n\r\nファイル名が「\"」を含んでいるので"));
     EXPECT_EQ(tex::runState(*form).TeXThread, nullptr);
 }
+
+// pTeX reads a file name as JIS X 0208 text: a name holding half-width
+// katakana, a machine-dependent character, an accented letter, a kanji
+// outside the two JIS levels or the JIS form of a character Shift-JIS holds
+// under another code point makes real pLaTeX look for another file, and the
+// editor refuses it before the run, naming the character.  Names of JIS
+// X 0208 characters run.
+TEST_F(TeXNamesTest, NamesPTeXCannotReadAreRefusedAndTheOthersRun)
+{
+    const QByteArray plain = "\\documentclass{jarticle}\r\n\\begin{document}\r\nx\r\n\\end{document}\r\n";
+    struct Refused {
+        const char* name;
+        const char* character;
+    } refused[] = {
+        {"ｱﾝｹｰﾄ.tex", "ｱ"}, {"①報告.tex", "①"}, {"café.tex", "é"}, {"髙橋.tex", "髙"},
+        {"𠮷田.tex", "𠮷"}, {"a〜b.tex", "〜"},   {"a−b.tex", "−"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const QString path = document(name, plain);
+        const realtex::Finished tex = realtex::platex(folder, name);
+        EXPECT_NE(tex.exitCode, 0);
+        EXPECT_TRUE(tex.output.contains("I can't find file")) << tex.output.toStdString();
+        messages.clear();
+        open(path, plain);
+        form->MenuTexExeClick();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].startsWith("エラー|" + path + "\r\n\r\nファイル名がTeXの読めない文字「" +
+                                           QString::fromUtf8(c.character) + "」を含んでいるので"))
+            << messages[0].toStdString();
+        EXPECT_EQ(tex::runState(*form).TeXThread, nullptr);
+    }
+    messages.clear();
+    for (const char* name : {"日本語の報告表ソ.tex", "～.tex", "ヴ－Ω＼￥∥―.tex", "丼　─.tex"}) {
+        SCOPED_TRACE(name);
+        const QString path = document(QString::fromUtf8(name), plain);
+        open(path, plain);
+        command([&] { form->MenuTexExeClick(); });
+        EXPECT_GT(QFileInfo(QFileInfo(path).path() + "/" + QFileInfo(path).completeBaseName() + ".dvi").size(), 0);
+    }
+    for (const QString& m : messages) ADD_FAILURE() << m.toStdString();
+}
+
+// A registered parent that is gone, or whose folder is, is named in a
+// message before anything starts: TeX would wait at its "I can't find file"
+// prompt, and no program starts in a folder that is not there.
+TEST_F(TeXNamesTest, AMissingParentIsToldBeforeTheRun)
+{
+    const QByteArray plain = "\\documentclass{jarticle}\r\n\\begin{document}\r\nx\r\n\\end{document}\r\n";
+    const struct {
+        QString parent;
+        QString reason;
+    } cases[] = {
+        {folder + "/gone/main.tex", "フォルダ " + folder + "/gone がありません。"},
+        {folder + "/main.tex", "このファイルはありません。"},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        form->ParentFile = c.parent;
+        form->ParentExecute = true;
+        open(document("child.tex", "x"), "x");
+        for (const std::function<void()>& click : std::initializer_list<std::function<void()>>{
+                 [&] { form->MenuTexOneClick(); }, [&] { form->MenuTexExeClick(); }, [&] { form->MenuTexDVIClick(1); }}) {
+            command(click);
+            EXPECT_EQ(tex::runState(*form).TeXThread, nullptr);
+        }
+        ASSERT_EQ(messages.size(), 3u);
+        for (const QString& m : messages)
+            EXPECT_EQ(m, "エラー|親ファイル " + c.parent + " が見つからないので、TeX処理ができません。\r\n" + c.reason +
+                             "\r\n［親ファイルの登録］で親ファイルを登録しなおしてから、再度実行して下さい。");
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + "/child.log"));
+}

@@ -106,7 +106,33 @@ TEST_F(RealTeXTest, ErrorAnsweredWithXStopsTheRun)
     EXPECT_TRUE(console->text().contains("! Undefined control sequence."));
     // TeX's terminal output is decoded as the locale it was given says.
     EXPECT_TRUE(console->text().contains(QString::fromUtf8("l.4 あいう日本語\\undefinedcommand")));
-    EXPECT_TRUE(messages.empty());
+    // The run stopped before its end: the user is told by which program.
+    EXPECT_EQ(messages, std::vector<QString>{"Quillmark|" + stepFailedMessage("TeX", readTeXSettings(form->Settings()).TeXFile, 1, false)});
+}
+
+// What a document writes into its log or onto the terminal cannot pass for
+// TeX's error prompt: a line "? x" in the log of a run that ended well lets
+// the run go on to its three passes, the PDF and the viewer.
+TEST_F(RealTeXTest, ALogLineADocumentWritesDoesNotStopTheRun)
+{
+    const QString shown = folder + "/../shown.txt";
+    setting("PDFReaderFile", fake("reader.sh", "echo \"$@\" >> '" + shown.toLocal8Bit() + "'\n"));
+    const QByteArray text = "\\documentclass{jarticle}\r\n\\begin{document}\r\nx\\label{a}\\ref{a}\r\n"
+                            "\\immediate\\write-1{? x}\r\n\\immediate\\write16{? e}\r\n"
+                            "\\immediate\\write-1{! Emergency stop.}\r\n\\end{document}\r\n";
+    const QString doc = document("doc.tex", text);
+    form->RichEdit->SetText(text.toStdString());
+    form->RichEdit->SetModified(false);
+    form->FileName = doc;
+    form->HasFileName = true;
+    form->TeXProcessed = false;
+    form->MenuTexDVIClick(1);
+    ASSERT_TRUE(textest::waitUntil([&] { return !form->TeXBusy; }, 60000));
+    ASSERT_TRUE(textest::readFile(folder + "/doc.log").contains("\n? x"));
+    EXPECT_EQ(order(), (QStringList{"platex", "platex", "platex", "dvipdfmx"}));
+    EXPECT_TRUE(form->TeXProcessed);
+    EXPECT_TRUE(textest::waitUntil([&] { return QFileInfo::exists(shown); }, 10000));
+    for (const QString& m : messages) ADD_FAILURE() << m.toStdString();
 }
 
 // dvipdfmx that cannot finish (a picture gone since TeX read it) leaves a
@@ -176,6 +202,10 @@ void RealTeXTest::runAnsweringE(TForm1& runner, const QString& documentPath, con
     finish(worker);
     EXPECT_TRUE(answer.answered());
     EXPECT_TRUE(worker->Terminated());  // the poke told the worker to stop
+    // TeX ended at the error, and the run said it stopped there.
+    EXPECT_EQ(messages,
+              std::vector<QString>{"Quillmark|" + stepFailedMessage("TeX", worker->job.settings.TeXFile, 1, false)});
+    messages.clear();
     tex::runState(runner).TeXThread = nullptr;
     delete worker;
 }
@@ -456,4 +486,51 @@ TEST_F(TeXWorkerTest, PokesSelectTheLineInTheOpenDocument)
         EXPECT_EQ(form->RichEdit->SelStart(), 7) << poke;
         EXPECT_EQ(form->RichEdit->SelLength(), 0) << poke;
     }
+}
+
+// A chapter of a thesis processed through its master file: the master holds
+// the bibliography and the index, so pbibtex and mendex run although the
+// chapter open in the editor holds neither, and the PDF shows the citation.
+TEST_F(RealTeXTest, ProcessingThroughTheParentDecidesFromTheParentsText)
+{
+    const QString shown = folder + "/../shown.txt";
+    setting("PDFReaderFile", fake("reader.sh", "echo \"$@\" >> '" + shown.toLocal8Bit() + "'\n"));
+    QDir().mkpath(folder + "/chap");
+    textest::writeFile(folder + "/refs.bib",
+                       "@book{key,\n author={" + kJapanese + "},\n title={T},\n publisher={P},\n year={2000}\n}\n");
+    // The master's lines end in LF alone, as another editor may leave them.
+    const QString master = document("main.tex", "\\documentclass{jarticle}\n\\usepackage{makeidx}\n\\makeindex\n"
+                                                "\\begin{document}\n\\include{chap/intro}\n"
+                                                "\\bibliographystyle{jplain}\n\\bibliography{refs}\n\\printindex\n"
+                                                "\\end{document}\n");
+    const QByteArray chapter = kJapanese + "\\index{" + kKana + "}\\cite{key}\r\n";
+    const QString child = document("chap/intro.tex", chapter);
+    form->RichEdit->SetText(chapter.toStdString());
+    form->RichEdit->SetModified(false);
+    form->FileName = child;
+    form->HasFileName = true;
+    form->ParentFile = master;
+    form->ParentExecute = true;
+    form->TeXProcessed = false;
+    form->MenuTexDVIClick(1);
+    ASSERT_TRUE(textest::waitUntil([&] { return !form->TeXBusy; }, 60000));
+    EXPECT_EQ(order(), (QStringList{"platex", "pbibtex", "platex", "mendex", "platex", "dvipdfmx"}));
+    EXPECT_TRUE(textest::readFile(folder + "/main.bbl").contains(kJapanese));
+    EXPECT_TRUE(textest::readFile(folder + "/main.ind").contains("\\item " + kKana));
+    EXPECT_TRUE(textest::readFile(folder + "/chap/intro.aux").contains("\\citation{key}"));
+    EXPECT_TRUE(textest::readFile(folder + "/main.aux").contains("\\bibcite{key}"));
+    EXPECT_TRUE(textest::waitUntil([&] { return QFileInfo::exists(shown); }, 10000));
+    for (const QString& m : messages) ADD_FAILURE() << m.toStdString();
+
+    // The open document is the file processed: the editor's text decides.
+    QFile::remove(orderLog());
+    form->ParentExecute = false;
+    const QByteArray plain = "\\documentclass{jarticle}\r\n\\begin{document}\r\nx\r\n\\end{document}\r\n";
+    const QString alone = document("alone.tex", plain + "\\label{a}");
+    form->RichEdit->SetText(plain.toStdString());
+    form->RichEdit->SetModified(false);
+    form->FileName = alone;
+    form->MenuTexExeClick();
+    ASSERT_TRUE(textest::waitUntil([&] { return !form->TeXBusy; }, 60000));
+    EXPECT_EQ(order(), QStringList{"platex"});
 }

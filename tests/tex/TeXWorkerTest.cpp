@@ -53,18 +53,33 @@ TEST_F(TeXWorkerTest, FullRunOrderArgumentsFolderAndEnvironment)
     EXPECT_EQ(texEdit.trimmed(), companionCommandPath(QString(QUILL_TEST_BINARY_DIR) + "/quilldde") + " /j%d");
 }
 
-TEST_F(TeXWorkerTest, StoppedRunLeavesTheRestUndone)
+// How TeX ended decides whether the run goes on, not what its log holds: a
+// TeX stopped at an error ends with a non-zero code, and the rest of the run
+// is left undone with a word about it; a log that only holds such a line (a
+// document writes its log too) lets the run go on.
+TEST_F(TeXWorkerTest, TeXsExitDecidesWhetherTheRunStops)
 {
     for (const char* line : {"? x", "? E", "! Emergency stop."}) {
+        SCOPED_TRACE(line);
         QFile::remove(orderLog());
-        setting("TeXFile", fake("tex.sh", fakeTeX(orderLog(), line)));
+        messages.clear();
+        const QString tex = fake("stopped.sh", fakeTeX(orderLog(), line) + "exit 1\n");
+        setting("TeXFile", tex);
         setting("BibTeXFile", fake("bib.sh", logger(orderLog(), "bibtex")));
         form->TeXProcessed = true;
         run(document("doc.tex", "x"), 1, 0, 3, false, true);
-        EXPECT_EQ(order().size(), 1) << line;
-        EXPECT_FALSE(form->TeXProcessed) << line;
+        EXPECT_EQ(order().size(), 1);
+        EXPECT_FALSE(form->TeXProcessed);
+        EXPECT_EQ(messages, std::vector<QString>{"Quillmark|" + stepFailedMessage("TeX", tex, 1, false)});
+
+        QFile::remove(orderLog());
+        messages.clear();
+        setting("TeXFile", fake("printed.sh", fakeTeX(orderLog(), line)));
+        run(document("doc.tex", "x"), 1, 0, 3, false, true);
+        EXPECT_EQ(order().size(), 4);
+        EXPECT_TRUE(form->TeXProcessed);
+        EXPECT_TRUE(messages.empty());
     }
-    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(TeXWorkerTest, MissingDviStopsOnlyForDviOutput)
@@ -73,10 +88,14 @@ TEST_F(TeXWorkerTest, MissingDviStopsOnlyForDviOutput)
     run(document("doc.tex", "x"), 1, 0, 3);
     EXPECT_EQ(order().size(), 1);
     EXPECT_FALSE(form->TeXProcessed);
+    EXPECT_EQ(messages,
+              std::vector<QString>{"Quillmark|拡張子が.dvi のファイルが存在しないので、\n処理を中止しました。"});
     QFile::remove(orderLog());
+    messages.clear();
     run(document("doc.tex", "x"), 1, 1, 3);
     EXPECT_EQ(order().size(), 3);
     EXPECT_TRUE(form->TeXProcessed);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(TeXWorkerTest, MissingTeXProgramMessages)
@@ -171,7 +190,9 @@ TEST_F(TeXWorkerTest, ProgramsThatCannotStart)
     setting("BibTeXFile", folder + "/notaprogram");
     run(doc, 1, 0, 3, false, true);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Quillmark|Can't make processs!!");
+    EXPECT_EQ(messages[0], "Quillmark|プログラム " + folder +
+                               "/notaprogram を起動できなかったので、処理を中止しました。\n"
+                               "プログラムを実行する権限がありません。");
 }
 
 TEST(TeXEdit, NothingNamedByTheUserBecomesShellText)
@@ -192,20 +213,6 @@ TEST(TeXEdit, NothingNamedByTheUserBecomesShellText)
     for (QString text : {"", "a b", "a$b", "a'b", "a;b", "a`b", "a\nb", "a%b", "日"})
         EXPECT_FALSE(isPlainCommandText(text)) << text.toStdString();
 
-    EXPECT_TRUE(logShowsStop("a\r\n? X\r\nb"));
-    EXPECT_TRUE(logShowsStop("! emergency STOP."));
-    EXPECT_FALSE(logShowsStop("?  e\n? ee\n! Emergency stop"));
-    // Read in pieces: a stop line split between two, and the tail of a long
-    // line that looks like one.
-    LogStopScan split;
-    split.feed("x\n! Emer");
-    split.feed("gency stop.\r");
-    split.feed("\nmore");
-    EXPECT_TRUE(split.finish());
-    LogStopScan tail;
-    tail.feed(std::string(100, 'x'));
-    tail.feed("? e\n");
-    EXPECT_FALSE(tail.finish());
 }
 
 TEST_F(TeXWorkerTest, DviViewerReachedThroughTheConversation)
@@ -329,4 +336,21 @@ TEST_F(TeXWorkerTest, AFailedStepStartsNothingAfterIt)
     EXPECT_EQ(messages, std::vector<QString>{"Quillmark|拡張子が.pdf のファイルが存在しないので、\nビューアを起動できませんでした。"});
     textest::waitUntil([] { return false; }, 200);
     EXPECT_FALSE(QFileInfo::exists(viewerLog));
+}
+
+// A TeX program that leaves a log of many gigabytes: the run does not read
+// it, so the passes follow each other at once and closing the editor right
+// after the run waits for nothing.
+TEST_F(TeXWorkerTest, AHugeLogIsNotReadAfterTheRun)
+{
+    setting("TeXFile", fake("tex.sh", fakeTeX(orderLog()) + "truncate -s 20G \"$base.log\"\n"));
+    QElapsedTimer timer;
+    timer.start();
+    run(document("doc.tex", "x"), 1, 0, 3);
+    EXPECT_EQ(order().size(), 3);
+    EXPECT_TRUE(form->TeXProcessed);
+    EXPECT_EQ(QFileInfo(folder + "/doc.log").size(), 20LL << 30);
+    // Reading it would take a minute or more; the programs take a moment.
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_TRUE(messages.empty());
 }

@@ -1,7 +1,11 @@
 // Reading and writing document files on real files.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <csignal>
+#include <iostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -237,4 +241,73 @@ TEST(DocumentFile, HardLinkedFilesAreRewrittenInPlace)
     EXPECT_THROW(docfile::write(other, "no", false), docfile::FileError);
     EXPECT_EQ(readBytes(doc), "short");
     ::chmod(nativeName(doc).c_str(), 0640);
+}
+
+// A save that the system ends part way (here: the process is killed by the
+// file-size limit at whichever write passes it) must leave the old text
+// whole somewhere, and the document's file with no more names than it had.
+TEST(DocumentFileChild, DISABLED_SaveUnderASizeLimit)
+{
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(qEnvironmentVariableIntValue("QUILL_SIZE_LIMIT"));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    docfile::write(qEnvironmentVariable("QUILL_DOCUMENT"),
+                   std::string(size_t(qEnvironmentVariableIntValue("QUILL_NEW_SIZE")), 'n'),
+                   qEnvironmentVariableIntValue("QUILL_BACKUP") != 0);
+    std::cout << "save complete" << std::endl;
+}
+
+TEST(DocumentFile, ASaveCutShortAnywhereKeepsTheOldTextAndAddsNoName)
+{
+    struct Sizes {
+        size_t oldSize, newSize;
+    };
+    for (const Sizes sizes : {Sizes{3000, 6000}, Sizes{6000, 3000}})
+        for (const bool hardLinked : {true, false})
+            for (const bool backup : {false, true})
+                for (const size_t limit : {1000, 4000, 100000}) {
+                    SCOPED_TRACE(testing::Message() << "old " << sizes.oldSize << ", new " << sizes.newSize
+                                                    << ", hard link " << hardLinked << ", backup " << backup
+                                                    << ", limit " << limit);
+                    QTemporaryDir dir;
+                    const QString doc = dir.filePath("paper.tex");
+                    const std::string old(sizes.oldSize, 'o');
+                    writeBytes(doc, old);
+                    QStringList names = {"paper.tex"};
+                    if (hardLinked) {
+                        ASSERT_EQ(::link(nativeName(doc).c_str(), nativeName(dir.filePath("other.tex")).c_str()), 0);
+                        names << "other.tex";
+                    }
+                    const ino_t inode = statOf(doc).st_ino;
+
+                    QProcess child;
+                    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                    env.insert("QUILL_DOCUMENT", doc);
+                    env.insert("QUILL_SIZE_LIMIT", QString::number(limit));
+                    env.insert("QUILL_NEW_SIZE", QString::number(sizes.newSize));
+                    env.insert("QUILL_BACKUP", backup ? "1" : "0");
+                    child.setProcessEnvironment(env);
+                    child.setProcessChannelMode(QProcess::MergedChannels);
+                    child.start(QCoreApplication::applicationFilePath(),
+                                {"--gtest_also_run_disabled_tests",
+                                 "--gtest_filter=DocumentFileChild.DISABLED_SaveUnderASizeLimit"});
+                    ASSERT_TRUE(child.waitForFinished(60000));
+                    const bool complete = child.readAll().contains("save complete");
+                    if (limit == 100000) EXPECT_TRUE(complete);
+
+                    const std::string now = readBytes(doc);
+                    if (complete) EXPECT_EQ(now, std::string(sizes.newSize, 'n'));
+                    bool oldKept = now == old;
+                    for (const QString& name : entries(dir.path())) {
+                        oldKept = oldKept || readBytes(dir.filePath(name)) == old;
+                        if (!names.contains(name))
+                            EXPECT_NE(statOf(dir.filePath(name)).st_ino, statOf(doc).st_ino) << name.toStdString();
+                    }
+                    EXPECT_TRUE(now == old || now == std::string(sizes.newSize, 'n') || oldKept);
+                    if (!complete) EXPECT_TRUE(oldKept);
+                    EXPECT_EQ(statOf(doc).st_nlink, nlink_t(names.size()));
+                    if (hardLinked) EXPECT_EQ(statOf(doc).st_ino, inode);
+                }
 }

@@ -10,10 +10,14 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/Registry.h"
+#include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "core/files/DocumentFile.h"
 #include "core/files/FileErrors.h"
 #include "core/files/Printing.h"
 #include "tests/core/files/FilesTestSupport.h"
@@ -113,21 +117,52 @@ TEST_F(FilesForm, SavedFilesKeepTheirBytesAndBreaks)
     EXPECT_TRUE(answers.messages.empty());
 }
 
-TEST_F(FilesForm, AFailedLoadLeavesNoDocument)
+// Whichever road an open takes, a file that cannot be read is reported and
+// the open document stays as it was: text, changes, name and file type.
+TEST_F(FilesForm, AFailedOpenLeavesTheDocumentAsItWas)
 {
+    const QString gone = file("gone.txt", "x");
+    ASSERT_TRUE(form.LoadFile(gone));
+    QFile::remove(gone);
     const QString doc = file("paper.tex", "precious\r\n");
     ASSERT_TRUE(form.LoadFile(doc));
     edit("more");
-    EXPECT_FALSE(form.LoadFile(path("missing.tex")));
-    ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].caption, "Error Message");
-    EXPECT_EQ(answers.messages[0].flags & 0xF0, MB_ICONERROR);
-    expectNoDocument();
+    const QString fifo = path("pipe.tex");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto expectUnchanged = [&](const char* road) {
+        SCOPED_TRACE(road);
+        ASSERT_FALSE(answers.messages.empty());
+        EXPECT_EQ(answers.messages.back().caption, "Error Message");
+        EXPECT_EQ(form.FileName, doc);
+        EXPECT_TRUE(form.HasFileName);
+        EXPECT_EQ(form.windowTitle(), doc + " - Quillmark");
+        EXPECT_EQ(form.RichEdit->Text(), "precious\r\nmore");
+        EXPECT_TRUE(form.RichEdit->Modified());
+        EXPECT_EQ(form.StatusPanelText(1), QString::fromUtf8("変更あり"));
+        EXPECT_EQ(form.FilterIndex, 1);
+        EXPECT_EQ(form.CurrentDir, dir.path());
+    };
 
-    // Save now asks for a name instead of writing over paper.tex.
+    // A recent file whose file has gone, after いいえ to saving.
+    ASSERT_EQ(form.RecentFile[1], gone);
+    answers.messageReplies = {IDNO};
+    form.MenuFileRec1Click(2);
+    expectUnchanged("recent file");
+
+    // The open dialog, on a folder.
+    answers.messageReplies = {IDNO};
+    answers.choose(dir.path(), 9);
+    form.MenuFileOpenClick();
+    expectUnchanged("open");
+
+    // A dropped pipe.
+    answers.messageReplies = {IDYES};
+    form.WMDropFiles({fifo});
+    expectUnchanged("drop");
+
+    // Save still writes the document to its own file.
     form.MenuFileSaveClick();
-    EXPECT_EQ(answers.fileRequests.size(), 1u);
-    EXPECT_EQ(readBytes(doc), "precious\r\n");
+    EXPECT_EQ(readBytes(doc), "precious\r\nmore");
 }
 
 TEST_F(FilesForm, ATooLargeFileIsRefusedAndTheDocumentStays)
@@ -462,6 +497,7 @@ TEST_F(FilesForm, NewAsksFirstAndEmptiesTheDocument)
     form.MenuFileNewClick();
     expectNoDocument();
     EXPECT_EQ(form.FilterIndex, 1);
+    EXPECT_EQ(form.StatusPanelText(1), "") << "a new document is unmodified";
     EXPECT_EQ(readBytes(doc), "a");
 
     form.Busy = true;  // every command waits while the window is busy
@@ -549,4 +585,43 @@ TEST_F(FilesForm, PrintsTheTextToTheChosenPrinter)
     EXPECT_EQ(bytes.substr(0, 4), "%PDF");
     ASSERT_NE(used, nullptr);
     EXPECT_EQ(used->docName(), "Quillmark");
+}
+
+// Names at the edge of what the file system takes: one as long as it
+// allows saves like any other (its temporary and backup names included),
+// and one that is not text here says so rather than that it is missing.
+TEST_F(FilesForm, NamesAtTheEdgeOfTheFileSystem)
+{
+    setSetting("Backup", 0);
+    QString longName;
+    for (int i = 0; i < 83; ++i) longName += QString::fromUtf8("あ");
+    longName += "ab.tex";
+    ASSERT_EQ(QFile::encodeName(longName).size(), 255);
+    const QString doc = file(longName, "old\r\n");
+    ASSERT_TRUE(form.LoadFile(doc));
+    edit("new");
+    form.MenuFileSaveClick();
+    EXPECT_TRUE(answers.messages.empty()) << answers.messages.front().text.toStdString();
+    EXPECT_EQ(readBytes(doc), "old\r\nnew");
+    EXPECT_EQ(readBytes(docfile::backupPathFor(doc)), "old\r\n");
+    EXPECT_EQ(entries(dir.path()).size(), 2);
+
+    // A name written in Shift-JIS, as the command line hands it over.
+    const QByteArray sjisName = QFile::encodeName(dir.path()) + "/\x98\x5f\x95\xb6.tex";  // 論文.tex
+    {
+        const int fd = ::open(sjisName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const char* argv[] = {"quillmark", sjisName.constData()};
+    const QString given = cmdline::documentPath(cmdline::parametersOf(2, argv).back());
+    EXPECT_FALSE(form.LoadFile(given));
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_TRUE(answers.messages[0].text.contains(QString::fromUtf8("名前を文字として読めません")))
+        << answers.messages[0].text.toStdString();
+    EXPECT_EQ(form.FileName, doc);
+    ::unlink(sjisName.constData());  // the folder's own clean-up reads names as text
+    // A name simply not there is still missing.
+    EXPECT_FALSE(form.LoadFile(dir.path() + QString::fromUtf8("/\xef\xbf\xbd.tex")));
+    EXPECT_TRUE(answers.messages.back().text.endsWith(QString::fromUtf8("このファイルはありません。")));
 }

@@ -3,9 +3,13 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QSpinBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "forms/NavigationForms.h"
+#include "forms/UpDown.h"
 #include "platform/Cp932.h"
 #include "tests/app/AppFixture.h"
 
@@ -133,32 +137,86 @@ TEST_F(NavigationForms, GoToLineRemembersTheLineWhetherOkOrCancel)
     TForm1& f = start();
     f.RichEdit->SetText("one\r\ntwo\r\nthree");
     EXPECT_EQ(f.LastJumpLine, 1);
-    int shown = 0;
+    QString shown;
     script().onDialog([&](QDialog& d) {
         auto& jump = static_cast<TFormLineJump&>(d);
-        shown = jump.ui.UpDown1->value();
-        jump.ui.UpDown1->setValue(3);
+        shown = jump.ui.Edit1->text();
+        jump.ui.Edit1->setText("3");
         return mrOk;
     });
     f.MenuSearchLineJumpClick();
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown, "1");
     EXPECT_EQ(f.RichEdit->SelStart(), 10);
     EXPECT_EQ(f.LastJumpLine, 3);
 
     script().onDialog([](QDialog& d) {
-        static_cast<TFormLineJump&>(d).ui.UpDown1->setValue(2);
+        static_cast<TFormLineJump&>(d).ui.UpDown1->Step(-1);
         return mrCancel;
     });
     f.MenuSearchLineJumpClick();
     EXPECT_EQ(f.RichEdit->SelStart(), 10);
     EXPECT_EQ(f.LastJumpLine, 2);
+}
 
-    script().onDialog([](QDialog& d) {
-        static_cast<TFormLineJump&>(d).ui.UpDown1->setValue(500);
-        return mrOk;
+TEST_F(NavigationForms, GoToLineReachesEveryLineAndTellsANumberOutOfRange)
+{
+    TForm1& f = start();
+    std::string text;
+    for (int i = 1; i <= 60000; ++i) text += "line " + std::to_string(i) + "\r\n";
+    f.RichEdit->SetText(text);
+    const int lines = f.RichEdit->LineCount();
+    const QString outOfRange = QString::fromUtf8("行番号は 1 から %1 までの数で指定して下さい。").arg(lines);
+    // Typed as the user types, then OK pressed as the user presses it.
+    auto typeAndOk = [](TFormLineJump& d, const QString& typed) {
+        d.ui.Edit1->selectAll();
+        for (const QChar c : typed) {
+            QInputMethodEvent commit;
+            commit.setCommitString(c);
+            QCoreApplication::sendEvent(d.ui.Edit1, &commit);
+        }
+        d.ui.OkButton->click();
+    };
+
+    script().onDialog([&](QDialog& dialog) {
+        auto& d = static_cast<TFormLineJump&>(dialog);
+        EXPECT_EQ(d.ui.UpDown1->Max, lines);  // the arrows reach the last line
+        QTest::keyClicks(d.ui.Edit1, "50000");
+        EXPECT_EQ(d.ui.Edit1->text(), "50000");  // no digit dropped
+        d.ui.OkButton->click();
+        return d.result();
     });
     f.MenuSearchLineJumpClick();
-    EXPECT_EQ(f.RichEdit->SelStart(), 10);  // past the end: the last line's start
+    EXPECT_EQ(f.RichEdit->LineFromChar(f.RichEdit->SelStart()), 49999);
+    EXPECT_EQ(f.RichEdit->SelStart(), f.RichEdit->LineIndex(49999));
+    EXPECT_EQ(f.LastJumpLine, 50000);
+
+    // Out of range, in either direction: told, and the dialog stays open
+    // until a line of the document is given; full-width digits count.
+    script().onDialog([&](QDialog& dialog) {
+        auto& d = static_cast<TFormLineJump&>(dialog);
+        for (const char* typed : {"999999", "0", "99999999999"}) {
+            script().expectMessage(outOfRange, QString::fromUtf8("指定行に移動"), MB_OK | MB_ICONEXCLAMATION, IDOK);
+            typeAndOk(d, QString::fromUtf8(typed));
+            EXPECT_EQ(d.ui.Edit1->text(), QString::fromUtf8(typed));
+            EXPECT_EQ(d.result(), 0) << typed;
+        }
+        typeAndOk(d, QString::fromUtf8("１２"));
+        EXPECT_EQ(d.ui.Edit1->text(), "12");
+        return d.result();
+    });
+    f.MenuSearchLineJumpClick();
+    EXPECT_EQ(f.RichEdit->SelStart(), f.RichEdit->LineIndex(11));
+    EXPECT_EQ(f.LastJumpLine, 12);
+}
+
+TEST(NavigationScan, TypedLineNumbers)
+{
+    EXPECT_EQ(navigation::typedLine(" 12 ", 20), 12);
+    EXPECT_EQ(navigation::typedLine(QString::fromUtf8("２０"), 20), 20);
+    EXPECT_EQ(navigation::typedLine("21", 20), std::nullopt);
+    EXPECT_EQ(navigation::typedLine("0", 20), std::nullopt);
+    EXPECT_EQ(navigation::typedLine("", 20), std::nullopt);
+    EXPECT_EQ(navigation::typedLine("4294967297", 20), std::nullopt);  // wraps to 1 in 32 bits
 }
 
 }  // namespace

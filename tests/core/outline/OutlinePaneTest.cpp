@@ -148,6 +148,26 @@ TEST_F(OutlinePane, ClickAndLabelEditActOnTheHeading)
     f.TreeViewEdited(node(f, 0), QString::fromUtf8("caf\u00e9"));
     EXPECT_EQ(f.RichEdit->Text(), "x\r\n\\section{again}\r\nbody\r\n");
     EXPECT_EQ(node(f, 0)->text(0), "again");
+
+    // A title that would break the heading's braces, for TeX or for the
+    // outline, is refused with a message and the label goes back.
+    const QString unbalanced =
+        QString::fromUtf8("この見出しでは { と } の対応がとれなくなるため、変更できませんでした。\r\n"
+                          "{ と } は対にし、% は \\% と書いて下さい。");
+    for (const char* title : {"x}y{", "a{b", "a}", "50%", "a\\", "{\\}", "\\{"}) {
+        script().expectMessage(unbalanced, QString::fromUtf8("見出しの変更"), MB_OK | MB_ICONEXCLAMATION, IDOK);
+        f.TreeViewEdited(node(f, 0), QString::fromUtf8(title));
+        EXPECT_EQ(f.RichEdit->Text(), "x\r\n\\section{again}\r\nbody\r\n") << title;
+        EXPECT_EQ(node(f, 0)->text(0), "again") << title;
+    }
+    // Pairs, escaped pairs, an escaped "%" and a character whose second
+    // byte is "}" (マ) all go in.
+    for (const char* title : {"a{b}c", "\\{x\\}", "50\\%", "マ{x}"}) {
+        runPass(f);
+        f.TreeViewEdited(node(f, 0), QString::fromUtf8(title));
+        EXPECT_EQ(f.RichEdit->Text(),
+                  cp932::encode(QString::fromUtf8("x\r\n\\section{%1}\r\nbody\r\n").arg(QString::fromUtf8(title))));
+    }
 }
 
 TEST_F(OutlinePane, DroppingMovesTheWholeSectionBeforeTheTarget)
@@ -206,6 +226,20 @@ TEST_F(OutlinePane, AMovedPartEndsWithALineBreak)
     f.TreeViewDragDrop(f.TreeView, node(f, 2));
     EXPECT_EQ(f.RichEdit->Text(), c + b + "\r\n" + d);
     EXPECT_EQ(f.RichEdit->SelStart(), int(c.size()));
+}
+
+TEST_F(OutlinePane, TheLastPartStaysInsideTheDocument)
+{
+    TForm1& f = start();
+    const std::string head = "\\documentclass{jarticle}\r\n\\begin{document}\r\n";
+    const std::string a = "\\section{A}\r\na\r\n";
+    const std::string b = "\\section{B}\r\nb\r\n";
+    const std::string end = "\\end{document}\r\n";
+    pass(f, head + a + b + end);
+    f.DragNode = node(f, 1);
+    f.TreeViewDragDrop(f.TreeView, node(f, 0));
+    EXPECT_EQ(f.RichEdit->Text(), head + b + a + end);
+    EXPECT_EQ(f.RichEdit->SelStart(), int(head.size()));
 }
 
 TEST_F(OutlinePane, PaneSaysWhenItShowsOnlyTheFirstHeadings)

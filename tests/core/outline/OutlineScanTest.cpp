@@ -73,18 +73,13 @@ std::vector<FindDataStruct> findByOwnWalk(std::string_view text, std::string_vie
     const int length = int(text.size()), commandLength = int(command.size());
     int p = 0;
     while (p < length) {
-        const char c = text[p];
-        if (cp932::isLeadByte(c)) {
-            p += 2;
-            continue;
-        }
-        if (c != '\\') {
-            ++p;
+        if (text[p] != '\\') {
+            p = int(cp932::nextChar(text, size_t(p)));
             continue;
         }
         if (p + commandLength > length) break;
         if (text.substr(p, commandLength) != command) {
-            p += 1 + (p + 1 < length && cp932::isLeadByte(text[p + 1]) ? 2 : 1);
+            p = p + 1 < length ? int(cp932::nextChar(text, size_t(p) + 1)) : length;
             continue;
         }
         const int end = p + commandLength;
@@ -116,6 +111,7 @@ TEST(OutlineScan, OneWalkFindsWhatAWalkPerCommandFinds)
                                              "\\\\",
                                              "\\",
                                              "\x95\\",
+                                             "\x85",
                                              sj("表"),
                                              "\\subsection{\\part{x}}",
                                              "\\chapter*{",
@@ -183,6 +179,36 @@ TEST(OutlineScan, LimitsAndStop)
                     many, [] { return true; }, &stopped)
                     .empty());
     EXPECT_TRUE(stopped);
+}
+
+TEST(OutlineScan, APartEndsAtTheNextHeadingOfItsLevelOrTheBackMatter)
+{
+    // The part of the first heading takes `before` and leaves `after`.
+    struct EndCase {
+        const char* name;
+        std::string before, after;
+    } cases[] = {
+        {"next heading of its level", "\\section{A}\r\na\r\n\\subsection{a}\r\n", "\\section{B}\r\n"},
+        {"a higher one", "\\section{A}\r\n", "\\chapter{B}\r\n"},
+        {"the end of the document", "\\section{A}\r\na\r\n", "\\end{document}\r\n"},
+        {"the appendix", "\\section{A}\r\n", "\\appendix\r\n\\section{B}\r\n"},
+        {"the bibliography", "\\section{A}\r\n", "\\bibliographystyle{jplain}\r\n\\bibliography{r}\r\n"},
+        {"a bibliography of its own", "\\section{A}\r\n", "\\begin{thebibliography}{9}\r\n\\end{thebibliography}"},
+        {"the index", "\\section{A}\r\n", "\\printindex\r\n\\end{document}"},
+        {"a commented end ends nothing", "\\section{A}\r\n%\\end{document}\r\n\\appendixname\r\n", ""},
+        {"an end after a later heading", "\\section{A}\r\n", "\\section{B}\r\n\\end{document}"},
+    };
+    for (const EndCase& c : cases) {
+        const std::string text = "\\begin{document}\r\n" + c.before + c.after;
+        const auto headings = outline::ScanHeadings(text);
+        ASSERT_FALSE(headings.empty()) << c.name;
+        EXPECT_EQ(outline::PartEnd(text, headings, 0), int(text.size() - c.after.size())) << c.name;
+    }
+    // A part after the appendix runs to the end of the document.
+    const std::string text = "\\section{A}\r\n\\appendix\r\n\\section{B}\r\nb\r\n\\end{document}\r\n";
+    const auto headings = outline::ScanHeadings(text);
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_EQ(outline::PartEnd(text, headings, 1), int(text.find("\\end{document}")));
 }
 
 }  // namespace
