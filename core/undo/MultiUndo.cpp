@@ -30,6 +30,7 @@ public:
         return true;
     }
     int TextLength() const override { return doc_.length(); }
+    int LineOf(int pos) const override { return doc_.lineOfPosition(pos); }
     std::string TextRange(int start, int end) const override { return doc_.range(start, end); }
     bool ReplaceSpans(const std::vector<TextDocument::Replacement>& spans) override
     {
@@ -68,6 +69,8 @@ size_t commonSuffix(const std::string& a, const std::string& b)
     while (i < n && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
     return i;
 }
+
+int breaksIn(std::string_view bytes) { return int(std::count(bytes.begin(), bytes.end(), '\n')); }
 
 size_t lineStartBefore(const std::string& t, size_t pos)
 {
@@ -151,6 +154,9 @@ void MultiUndo::Reset()
     lastKey = KeyOther;
     prevText = edit->Text();
     prevRevision = edit->Revision();
+    refreshMarks();
+    // A command under way goes on into the new history.
+    group = {};
     // The actual selection, so that typing over a selection made before the
     // reset (a jump to a line, say) is recorded as a replacement.
     selStart = edit->SelStart();
@@ -217,16 +223,29 @@ void MultiUndo::OnChange()
         const int N = edit->TextLength();
         if (start >= 0 && tail >= 0 && start + tail <= std::min(P, N)) {
             Edited text{prevText, start, P - start - tail, edit->TextRange(start, N - tail)};
-            if (!busy && record(text)) lastWasUndo = lastWasRedo = false;
+            recordChange(text);
             prevText.replace(size_t(start), size_t(text.removed), text.added);
             prevRevision = revision;
             return;
         }
     }
     Edited text{prevText, 0, P, edit->Text()};
-    if (!busy && record(text)) lastWasUndo = lastWasRedo = false;
+    recordChange(text);
     prevText = std::move(text.added);
     prevRevision = revision;
+}
+
+void MultiUndo::recordChange(const Edited& text)
+{
+    // Undo and Redo take the marks of their lines as they put them back;
+    // a command's lines are marked when it ends.
+    if (busy) return;
+    const Recorded before = recordedNow();
+    if (record(text)) lastWasUndo = lastWasRedo = false;
+    if (groupDepth == 0)
+        markChange(before, text.start,
+                   breaksIn(std::string_view(prevText).substr(size_t(text.start), size_t(text.removed))),
+                   breaksIn(text.added));
 }
 
 bool MultiUndo::explains(const Edited& text, int pos, int del, int ins) const
@@ -344,9 +363,10 @@ MultiUndo::Difference MultiUndo::differenceOf(const std::string& T) const
     return {int(p), prevText.substr(p, P - p - s), T.substr(p, N - p - s)};
 }
 
-void MultiUndo::recordDifference(const std::string& T)
+void MultiUndo::recordDifference(const std::string& T) { recordDifference(differenceOf(T)); }
+
+void MultiUndo::recordDifference(const Difference& d)
 {
-    const Difference d = differenceOf(T);
     // One change the events do not explain is one step of its own: the text
     // between a deletion and an insertion was never on the screen.
     if (!d.removed.empty() && !d.inserted.empty()) {
@@ -494,7 +514,9 @@ void MultiUndo::EndGroup()
     ++groupDepth;
     catchUp();
     --groupDepth;
+    const Recorded before = recordedNow();
     if (addStretches(group.stretches, false)) lastWasUndo = lastWasRedo = false;
+    markStretches(group.stretches, queue->taken != before.taken);
     group = {};
     lastKey = KeyOther;
     SyncSelection();
@@ -507,7 +529,10 @@ void MultiUndo::catchUp()
     std::string text = edit->Text();
     prevRevision = revision;
     if (text == prevText) return;
-    recordDifference(text);
+    const Recorded before = recordedNow();
+    const Difference d = differenceOf(text);
+    recordDifference(d);
+    if (groupDepth == 0) markChange(before, d.start, breaksIn(d.removed), breaksIn(d.inserted));
     prevText = std::move(text);
     lastWasUndo = lastWasRedo = false;
     SyncSelection();
@@ -534,20 +559,26 @@ void MultiUndo::RecordReplacements(const std::vector<TextDocument::Replacement>&
         copied = size_t(st.start) + st.removed.size();
     }
     check.append(prevText, std::min(copied, prevText.size()), std::string::npos);
+    const Recorded before = recordedNow();
     if (check != text) {
-        recordDifference(text);
+        const Difference d = differenceOf(text);
+        recordDifference(d);
+        if (groupDepth == 0) markChange(before, d.start, breaksIn(d.removed), breaksIn(d.inserted));
+        prevText = std::move(text);
     } else if (groupDepth > 0) {
         int moved = 0;
         for (const Stretch& st : replaced.stretches) {
             compose(group, st.start + moved, st.removed, st.inserted);
             moved += int(st.inserted.size()) - int(st.removed.size());
         }
+        prevText = std::move(text);
     } else {
         addStretches(replaced.stretches, true);
+        prevText = std::move(text);
+        markStretches(replaced.stretches, queue->taken != before.taken);
     }
     lastKey = KeyOther;
     lastWasUndo = lastWasRedo = false;
-    prevText = std::move(text);
     prevRevision = edit->Revision();
     SyncSelection();
 }
@@ -587,6 +618,7 @@ std::pair<int, int> MultiUndo::Undo()
         return range;
     }
     if (!replay(k, true, range)) return {0, 0};
+    putMarksBack(k, true);
     step = k;
     lastWasRedo = false;
     lastWasUndo = true;
@@ -606,6 +638,7 @@ std::pair<int, int> MultiUndo::Redo()
     const UndoQueue::undoData* entry = queue->Entry(k);
     if (!entry) return range;
     if (!replay(k, false, range)) return {0, 0};
+    putMarksBack(k, false);
     step = k;
     lastWasUndo = false;
     lastWasRedo = true;
@@ -710,4 +743,104 @@ bool MultiUndo::replayPieces(int k, bool undoing, std::pair<int, int>& range)
         if (ok) edit->Select(lastEnd, 0);
         return ok;
     });
+}
+
+// ---- line marks ----
+
+void MultiUndo::SetLineMarks(LineMarks lineMarks)
+{
+    marks = std::move(lineMarks);
+    refreshMarks();
+}
+
+void MultiUndo::refreshMarks()
+{
+    prevMarks.clear();
+    if (!marks.get) return;
+    prevMarks = marks.get(0, 1 + breaksIn(prevText));
+}
+
+void MultiUndo::followMarks(int line, int oldLines, int newLines)
+{
+    if (line < 0 || line + oldLines > int(prevMarks.size())) {
+        refreshMarks();
+        return;
+    }
+    prevMarks.replace(size_t(line), size_t(oldLines), marks.get(line, newLines));
+}
+
+void MultiUndo::markChange(const Recorded& before, int start, int removedBreaks, int addedBreaks)
+{
+    if (!marks.get) return;
+    const int line = edit->LineOf(start);
+    const int oldLines = 1 + removedBreaks, newLines = 1 + addedBreaks;
+    UndoQueue::undoData* e = queue->Newest();
+    const bool known = line >= 0 && line + oldLines <= int(prevMarks.size());
+    if (e && queue->recordings != before.recordings) {
+        if (!known) {
+            e->markLine = -1;
+        } else if (queue->taken != before.taken) {
+            e->markLine = line;
+            e->marksBefore = prevMarks.substr(size_t(line), size_t(oldLines));
+            e->marksAfter = marks.get(line, newLines);
+        } else if (e->markLine >= 0 && e->markLine + int(e->marksAfter.size()) <= int(prevMarks.size())) {
+            // The change went on into the entry: the lines of both, the
+            // entry's own before it, the others' as they stood.
+            const int from = e->markLine, to = from + int(e->marksAfter.size());
+            const int first = std::min(from, line), last = std::max(to, line + oldLines);
+            std::string marksBefore;
+            if (line < from) marksBefore = prevMarks.substr(size_t(line), size_t(from - line));
+            marksBefore += e->marksBefore;
+            if (line + oldLines > to) marksBefore += prevMarks.substr(size_t(to), size_t(line + oldLines - to));
+            e->markLine = first;
+            e->marksBefore = std::move(marksBefore);
+            e->marksAfter = marks.get(first, last - first + newLines - oldLines);
+        } else {
+            e->markLine = -1;
+        }
+    }
+    if (known)
+        followMarks(line, oldLines, newLines);
+    else
+        refreshMarks();
+}
+
+void MultiUndo::markStretches(const std::vector<Stretch>& stretches, bool entryMade)
+{
+    if (!marks.get || stretches.empty()) return;
+    // prevText is the text after them: the text between two stretches is
+    // read there.
+    int beforeBreaks = 0, afterBreaks = 0, shift = 0;
+    for (size_t k = 0; k < stretches.size(); ++k) {
+        const Stretch& st = stretches[k];
+        beforeBreaks += breaksIn(st.removed);
+        afterBreaks += breaksIn(st.inserted);
+        shift += int(st.inserted.size()) - int(st.removed.size());
+        if (k + 1 < stretches.size()) {
+            const int from = st.start + int(st.removed.size()) + shift, to = stretches[k + 1].start + shift;
+            const int between = breaksIn(std::string_view(prevText).substr(size_t(from), size_t(to - from)));
+            beforeBreaks += between;
+            afterBreaks += between;
+        }
+    }
+    const int line = edit->LineOf(stretches.front().start);
+    const int oldLines = 1 + beforeBreaks, newLines = 1 + afterBreaks;
+    if (line < 0 || line + oldLines > int(prevMarks.size())) {
+        if (UndoQueue::undoData* e = entryMade ? queue->Newest() : nullptr) e->markLine = -1;
+        refreshMarks();
+        return;
+    }
+    if (UndoQueue::undoData* e = entryMade ? queue->Newest() : nullptr) {
+        e->markLine = line;
+        e->marksBefore = prevMarks.substr(size_t(line), size_t(oldLines));
+        e->marksAfter = marks.get(line, newLines);
+    }
+    followMarks(line, oldLines, newLines);
+}
+
+void MultiUndo::putMarksBack(int k, bool undoing)
+{
+    const UndoQueue::undoData* e = queue->Entry(k);
+    if (marks.set && e && e->markLine >= 0) marks.set(e->markLine, undoing ? e->marksBefore : e->marksAfter);
+    refreshMarks();
 }

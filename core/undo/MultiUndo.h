@@ -9,9 +9,11 @@
 // selection change, a programmatic replacement, a drop) is recorded as the
 // true difference instead, so the history always replays onto the text it
 // was recorded from.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,12 @@ struct UndoEditor {
     virtual long Revision() const { return -1; }
     virtual bool LastChange(long& base, int& start, int& tail) const { return false; }
     virtual int TextLength() const { return int(Text().size()); }
+    // The line (between CR LF) that holds the position.
+    virtual int LineOf(int pos) const
+    {
+        const std::string t = Text();
+        return int(std::count(t.begin(), t.begin() + std::clamp(pos, 0, int(t.size())), '\n'));
+    }
     virtual std::string TextRange(int start, int end) const
     {
         return Text().substr(size_t(start), size_t(end - start));
@@ -100,6 +108,20 @@ public:
 
     const UndoQueue& Queue() const { return *queue; }
 
+    // What each line carries beside its bytes that Undo and Redo put back
+    // with them: the break a save writes after it, one byte per line.  Its
+    // owner hands the marks of `count` lines from `first` and takes marks
+    // given back.  The history keeps, for each entry, the marks of the lines
+    // it touches before and after it, so that an undone or redone edit gives
+    // its lines the breaks they had, whatever came between.  Given anew
+    // whenever the owner's marks change without an edit (a file read or
+    // saved).
+    struct LineMarks {
+        std::function<std::string(int first, int count)> get;
+        std::function<void(int first, std::string_view marks)> set;
+    };
+    void SetLineMarks(LineMarks lineMarks);
+
 private:
     enum : int { KeyOther = 0, KeyDelete = 1, KeyBack = 2, KeyEnter = 3 };
 
@@ -121,6 +143,8 @@ private:
     bool record(const Edited& text);
     bool recordInferred(const Edited& text);
     void recordDifference(const std::string& text);
+    // Records the change (unless Undo or Redo is making it) and marks it.
+    void recordChange(const Edited& text);
     // Whether replacing del bytes of prevText at pos by ins bytes of text at
     // pos turns prevText into text.
     bool explains(const Edited& text, int pos, int del, int ins) const;
@@ -164,8 +188,29 @@ private:
         std::string removed, inserted;
     };
     Difference differenceOf(const std::string& text) const;
+    void recordDifference(const Difference& difference);
     int groupDepth = 0;
     Gathered group;
+
+    // ---- line marks ----
+    LineMarks marks;
+    std::string prevMarks;  // the marks of prevText's lines
+    void refreshMarks();
+    // The entry the last recording went into gets the marks of the change
+    // [start, start + removed bytes) of prevText becoming `added`: a new
+    // entry those of the change's lines, an entry the change went on into
+    // the lines of both.  Then the marks follow the change.
+    struct Recorded {
+        long recordings = 0, taken = 0;
+    };
+    Recorded recordedNow() const { return {queue->recordings, queue->taken}; }
+    void markChange(const Recorded& before, int start, int removedBreaks, int addedBreaks);
+    // The same for an entry of stretches (positions in the text before),
+    // prevText already being the text after.
+    void markStretches(const std::vector<Stretch>& stretches, bool entryMade);
+    void followMarks(int line, int oldLines, int newLines);
+    // After entry k was undone or redone: its lines get their marks back.
+    void putMarksBack(int k, bool undoing);
 
     int dragMove = 0;
     int dragOldStart = 0, dragOldLength = 0;

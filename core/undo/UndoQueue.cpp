@@ -11,6 +11,7 @@ void UndoQueue::Reset()
 
 UndoQueue::undoData& UndoQueue::take()
 {
+    ++taken;
     ++current;
     if (current > kCapacity) {
         for (int i = 1; i < kCapacity; ++i) entries[i] = std::move(entries[i + 1]);
@@ -22,6 +23,7 @@ UndoQueue::undoData& UndoQueue::take()
 
 void UndoQueue::AddInsert(int start, int end, const std::string& text, bool typed)
 {
+    ++recordings;
     if (current != 0 && !breakFlag && typed && entries[current].typed) {
         undoData& e = entries[current];
         if (e.mode == ModeAdd && e.end == start) {
@@ -38,11 +40,12 @@ void UndoQueue::AddInsert(int start, int end, const std::string& text, bool type
         }
     }
     breakFlag = false;
-    take() = {ModeAdd, start, end, text, {}, {}, typed};
+    take() = {ModeAdd, start, end, text, {}, {}, typed, -1, {}, {}};
 }
 
 void UndoQueue::AddDelete(int start, int end, const std::string& text, bool typed)
 {
+    ++recordings;
     if (current != 0 && !breakFlag && typed && entries[current].typed) {
         undoData& e = entries[current];
         if (e.mode == ModeDelete && e.start == start) {
@@ -53,11 +56,12 @@ void UndoQueue::AddDelete(int start, int end, const std::string& text, bool type
         }
     }
     breakFlag = false;
-    take() = {ModeDelete, start, end, text, {}, {}, typed};
+    take() = {ModeDelete, start, end, text, {}, {}, typed, -1, {}, {}};
 }
 
 void UndoQueue::AddBackDelete(int start, int end, const std::string& text, bool typed)
 {
+    ++recordings;
     if (current != 0 && !breakFlag && typed && entries[current].typed) {
         undoData& e = entries[current];
         if (e.mode == ModeDelete && e.start == start + int(text.size())) {
@@ -68,12 +72,13 @@ void UndoQueue::AddBackDelete(int start, int end, const std::string& text, bool 
         }
     }
     breakFlag = false;
-    take() = {ModeDelete, start, end, text, {}, {}, typed};
+    take() = {ModeDelete, start, end, text, {}, {}, typed, -1, {}, {}};
 }
 
 void UndoQueue::AddReplace(undoData entry, bool typed)
 {
     if (entry.pieces.empty()) return;
+    ++recordings;
     entry.mode = ModeReplace;
     entry.typed = typed;
     entry.start = entry.pieces.front().start;

@@ -37,6 +37,12 @@ public:
         // Made by typing: Enter, Delete, Backspace and typed text, over a
         // selection too.  Only such an entry takes further typing in.
         bool typed = false;
+        // What the lines the entry touches carry beside their bytes (the
+        // break each is saved with), one byte per line from line markLine:
+        // in the text before the entry and in the text after it.  markLine
+        // -1: none known.
+        int markLine = -1;
+        std::string marksBefore, marksAfter;
     };
 
     void Reset();
@@ -58,6 +64,11 @@ public:
     bool GetDelete(int k, bool undoing, int& start, std::string& text);
     // Reads an entry without moving the walk.
     const undoData* Entry(int k) const;
+    // The newest entry in effect, the one the last recording went into.
+    undoData* Newest() { return current > 0 ? &entries[current] : nullptr; }
+    // Count the recordings, and those of them that took a new entry.
+    long recordings = 0;
+    long taken = 0;
 
     // Drops the redo range: the newest entry in effect becomes the newest one.
     void TruncateRedo() { top = current; }
