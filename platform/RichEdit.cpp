@@ -111,6 +111,7 @@ void TRichEdit::Impl::flush()
             if ((q->eventMask_ & ENM_CHANGE) && q->OnChange) {
                 // A masked change stays pending, to be reported with the next.
                 reportedSpan = spanPending ? pendingSpan : TRichEdit::ChangedSpan{model.revision(), 0, 0};
+                reportedSpan.command = std::exchange(commandPending, false);
                 reportedAt = model.revision();
                 spanPending = false;
                 q->OnChange();
@@ -186,7 +187,7 @@ TRichEdit::ChangedSpan TRichEdit::LastChange() const
 {
     // Asked after further changes, the report no longer holds them: all of
     // the text is then named.
-    if (d->model.revision() != d->reportedAt) return {d->reportedSpan.base, 0, 0};
+    if (d->model.revision() != d->reportedAt) return {d->reportedSpan.base, 0, 0, d->reportedSpan.command};
     return d->reportedSpan;
 }
 

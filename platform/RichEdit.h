@@ -139,6 +139,9 @@ public:
         long base = 0;
         int start = 0;
         int tail = 0;
+        // Made by a drop or a paste the control took by itself, not by
+        // typing: the history keeps it as a step of its own.
+        bool command = false;
     };
     // The changes reported by the change event being raised (or by the last
     // one): read from an OnChange handler, it tells the handler which bytes

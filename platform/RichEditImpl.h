@@ -52,6 +52,7 @@ struct TRichEdit::Impl {
     bool spanPending = false;             // changes not yet reported by OnChange
     TRichEdit::ChangedSpan pendingSpan;   // those changes, against their base
     TRichEdit::ChangedSpan reportedSpan;  // what the last OnChange reported
+    bool commandPending = false;          // the changes pending are a drop's or a paste's
     long reportedAt = 0;                  // the revision it reported
     // Gathers the model's changes until the next change event reports them.
     void noteChange(const TextDocument::Change& change);

@@ -363,7 +363,8 @@ void TRichEdit::insertFromMimeData(const QMimeData* source)
     if (source && (source->hasText() || source->hasFormat(kBytesFormat))) {
         int carried = 0;
         const std::string bytes = PastedText(source, &carried);
-        d->input(bytes, carried);
+        d->commandPending = true;
+        if (!d->input(bytes, carried)) d->commandPending = false;
     }
 }
 
@@ -440,6 +441,7 @@ void TRichEdit::dropEvent(QDropEvent* e)
         const std::string moved = cp932::withoutInvalidBytes(SelText(), &carried);
         d->straysReplaced += carried;
         const int newStart = drop > s ? drop - length : drop;
+        d->commandPending = true;
         {
             QTextCursor c = textCursor();
             c.removeSelectedText();
@@ -467,7 +469,8 @@ void TRichEdit::dropEvent(QDropEvent* e)
         setTextCursor(c);
     }
     d->flush();
-    d->input(bytes, carried);
+    d->commandPending = true;
+    if (!d->input(bytes, carried)) d->commandPending = false;
     e->setDropAction(copy ? Qt::CopyAction : e->dropAction());
     e->accept();
 }

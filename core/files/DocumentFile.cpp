@@ -84,8 +84,7 @@ std::vector<std::string_view> linesOf(std::string_view text)
 }
 
 // Lines without an origin that stand between two lines with one may still
-// be lines of the file that lay between those two: an edit that split or
-// joined lines and was then undone leaves them so.  They are matched from
+// be lines of the file that lay between those two.  They are matched from
 // both ends of the stretch, line by line, as long as the texts agree.
 void matchStretches(std::vector<int>& origin, const std::vector<std::string_view>& lines,
                     const std::vector<std::string_view>& base)
@@ -140,11 +139,14 @@ std::string toFileBytes(std::string_view text, const Layout& layout)
     const std::vector<std::string_view> lines = linesOf(text);
     std::vector<int> origin = layout.origin;
     // A text the layout did not follow line by line is matched as a whole.
-    if (origin.size() != lines.size()) origin.assign(lines.size(), -1);
-    bool uniform = true;
-    for (Break b : layout.breaks) uniform = uniform && b == layout.dominant;
-    if (!uniform && std::find(origin.begin(), origin.end(), -1) != origin.end())
-        matchStretches(origin, lines, linesOf(layout.baseline));
+    // In one it followed, a line without an origin is one the edits made:
+    // the lines an Undo parts again get their own breaks back from it.
+    if (origin.size() != lines.size()) {
+        origin.assign(lines.size(), -1);
+        bool uniform = true;
+        for (Break b : layout.breaks) uniform = uniform && b == layout.dominant;
+        if (!uniform) matchStretches(origin, lines, linesOf(layout.baseline));
+    }
 
     std::string out;
     out.reserve(text.size());

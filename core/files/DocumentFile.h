@@ -56,8 +56,8 @@ enum class Break : unsigned char { CRLF, LF, CR };
 // the edits made.  A line keeps its origin through every edit inside it; a
 // line split or joined keeps it only where it stayed whole.  A save gives
 // every line with an origin that line's own break, looks for the lines of
-// the file among those without one (an undo puts back what an edit took),
-// and gives the rest the file's most frequent break (`dominant`).  An origin
+// the file only when the layout did not follow the text, and gives the rest
+// the file's most frequent break (`dominant`).  An origin
 // below -1 gives its line a break of its own, -2 - (the Break): Undo and
 // Redo put back the breaks their lines had (setBreaksOfLines).
 struct Layout {

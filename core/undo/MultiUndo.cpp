@@ -29,6 +29,7 @@ public:
         tail = span.tail;
         return true;
     }
+    bool LastChangeTyped() const override { return !e_->LastChange().command; }
     int TextLength() const override { return doc_.length(); }
     int LineOf(int pos) const override { return doc_.lineOfPosition(pos); }
     std::string TextRange(int start, int end) const override { return doc_.range(start, end); }
@@ -293,6 +294,8 @@ bool MultiUndo::record(const Edited& text)
 bool MultiUndo::recordInferred(const Edited& T)
 {
     const int c = edit->SelStart();
+    // A drop or a paste the editor took by itself is a step of its own.
+    const bool typed = edit->LastChangeTyped();
     const int N = int(T.size()), P = int(prevText.size());
 
     if (prevSelLength != 0) {
@@ -309,9 +312,9 @@ bool MultiUndo::recordInferred(const Edited& T)
                 const std::string removed = prevText.substr(size_t(ps), size_t(deleted));
                 breakGroup();
                 if (inserted > 0)
-                    addReplace(ps, removed, T.substr(ps, inserted), true);
+                    addReplace(ps, removed, T.substr(ps, inserted), typed);
                 else
-                    addDelete(ps, ps + deleted, removed, true);
+                    addDelete(ps, ps + deleted, removed, typed);
                 return true;
             }
         } else {
@@ -335,9 +338,9 @@ bool MultiUndo::recordInferred(const Edited& T)
     if (N > P) {
         const int I = N - P;
         if (!explains(T, c - I, 0, I)) return false;
-        if (lastKey == KeyEnter) breakGroup();
+        if (lastKey == KeyEnter || !typed) breakGroup();
         lastKey = KeyOther;
-        addInsert(c - I, c, T.substr(c - I, I), true);
+        addInsert(c - I, c, T.substr(c - I, I), typed);
         return true;
     }
     const int D = P - N;

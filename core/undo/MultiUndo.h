@@ -41,6 +41,9 @@ struct UndoEditor {
     // between the first `start` and the last `tail` ones have changed.
     virtual long Revision() const { return -1; }
     virtual bool LastChange(long& base, int& start, int& tail) const { return false; }
+    // Whether the change being reported was typed (keys, the input method)
+    // rather than dropped or pasted by the editor itself.
+    virtual bool LastChangeTyped() const { return true; }
     virtual int TextLength() const { return int(Text().size()); }
     // The line (between CR LF) that holds the position.
     virtual int LineOf(int pos) const

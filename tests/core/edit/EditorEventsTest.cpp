@@ -300,6 +300,10 @@ TEST_F(EditorEvents, DropsMoveOrCopy)
     EXPECT_EQ(text(), "abc def ghiabc");
     ASSERT_EQ(form->UndoManager->Queue().top, 1);
     EXPECT_EQ(form->UndoManager->Queue().Entry(1)->mode, UndoQueue::ModeAdd);
+    // What is typed right behind a drop is a step of its own.
+    ed->Select(14, 0);
+    type("x");
+    EXPECT_EQ(undo(), "abc def ghiabc");
     EXPECT_EQ(undo(), "abc def ghi");
 }
 
