@@ -107,7 +107,6 @@ public:
     // entry.  Use UndoStep rather than calling these.
     void BeginGroup();
     void EndGroup();
-    bool Grouping() const { return groupDepth > 0; }
 
     const UndoQueue& Queue() const { return *queue; }
 
@@ -212,6 +211,7 @@ private:
     // prevText already being the text after.
     void markStretches(const std::vector<Stretch>& stretches, bool entryMade);
     void followMarks(int line, int oldLines, int newLines);
+    static int breaksIn(std::string_view bytes) { return int(std::count(bytes.begin(), bytes.end(), '\n')); }
     // After entry k was undone or redone: its lines get their marks back.
     void putMarksBack(int k, bool undoing);
 
