@@ -4,11 +4,13 @@
 // machine slows both alike; 21 pairs, so that a few per cent can be told
 // from the spread.
 //
-// Then one platex run on a document whose output is a flood of what looks
-// like files being opened: 1.6 million "(./a", 80 to a line, with a file
-// "a" beside it, so that every one of them names a file.  The editor follows
-// TeX's open files in all that output and shows it in its TeX window; the
-// run must still take about as long as platex alone.
+// Then one platex run each on documents whose output is a flood of what
+// looks like files being opened, 80 to a line, against plain platex with its
+// output thrown away: 1.6 million "(./a" of a file "a" beside it, 16 million
+// of them, 16 million "(./d/a" where "d" is a folder, and 1.6 million
+// distinct names "(./<number><letters>".  TeX must never wait for the
+// editor, whatever it prints: each run must take about as long as platex
+// alone.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -43,15 +45,28 @@ const char* kFloodScript =
     "export PTEX_KANJI_ENC=sjis\n"
     "platex -interaction=nonstopmode flood.tex >/dev/null\n";
 
-// Writes of 80 "(./a" each.
-std::string floodDocument(int writes)
+// A document that writes `writes` lines of 80 openings each: `opening` is
+// TeX text that expands to one of them, given a letter (#1) and a second
+// letter (#2) that tell the 80 of a line apart.
+std::string floodDocument(int writes, const std::string& opening)
 {
     return "\\documentclass{jarticle}\r\n"
-           "\\def\\fa{(./a}\\def\\fb{\\fa\\fa\\fa\\fa\\fa\\fa\\fa\\fa\\fa\\fa}\\def\\fc{\\fb\\fb\\fb\\fb\\fb\\fb\\fb\\fb}\r\n"
            "\\newcount\\fn\r\n"
+           "\\def\\fa#1#2{" + opening + "}\r\n"
+           "\\def\\fb#1{\\fa#1a\\fa#1b\\fa#1c\\fa#1d\\fa#1e\\fa#1f\\fa#1g\\fa#1h\\fa#1i\\fa#1j}\r\n"
+           "\\def\\fc{\\fb a\\fb b\\fb c\\fb d\\fb e\\fb f\\fb g\\fb h}\r\n"
            "\\loop\\immediate\\write16{\\fc}\\advance\\fn1 \\ifnum\\fn<" +
            std::to_string(writes) + " \\repeat\r\n\\begin{document}\r\nx\r\n\\end{document}\r\n";
 }
+
+struct Flood {
+    const char* title;
+    const char* folder;
+    int writes;
+    std::string opening;
+    const char* made;  // what the folder holds beside the document: "file a" or "folder d"
+    int pairs;
+};
 
 }  // namespace
 
@@ -123,27 +138,37 @@ int main(int argc, char** argv)
     bench::title("whole TeX run (platex x3, pbibtex, mendex) on a small document");
     report("editor run / script run", "time the editor adds to the programs' own (%)", editor, script);
 
-    const QString floodFolder = dir.path() + "/flood";
-    QDir().mkpath(floodFolder);
-    write(floodFolder + "/flood.tex", floodDocument(20000));
-    write(floodFolder + "/a", "");
-    write(floodFolder + "/run.sh", kFloodScript);
-    if (!form.LoadFile(floodFolder + "/flood.tex")) {
-        std::printf("texrun: the flood document did not load\n");
-        return 1;
-    }
-    bench::Side floodEditor{"editor's TeX run"};
-    floodEditor.step = editor.step;
-    bench::Side floodScript{"plain platex"};
-    floodScript.step = [&] {
-        QProcess p;
-        p.setWorkingDirectory(floodFolder);
-        p.start("/bin/sh", {floodFolder + "/run.sh"});
-        p.waitForFinished(-1);
+    const Flood floods[] = {
+        {"one platex run printing 1.6 million \"(./a\" of a file that exists", "flood", 20000, "(./a", "file a", 11},
+        {"one platex run printing 16 million \"(./a\" of a file that exists", "flood16", 200000, "(./a", "file a", 5},
+        {"one platex run printing 16 million \"(./d/a\" where d is a folder", "folder", 200000, "(./d/a", "folder d",
+         5},
+        {"one platex run printing 1.6 million distinct names \"(./<number><letters>\"", "distinct", 20000,
+         "(./\\the\\fn#1#2", "", 11},
     };
-    bench::alternate(floodEditor, floodScript, 11, 1);
-
-    bench::title("one platex run printing 1.6 million \"(./a\" of a file that exists");
-    report("editor run / plain platex", "time the editor adds to platex's own (%)", floodEditor, floodScript);
+    for (const Flood& flood : floods) {
+        const QString floodFolder = dir.path() + "/" + flood.folder;
+        QDir().mkpath(floodFolder);
+        write(floodFolder + "/flood.tex", floodDocument(flood.writes, flood.opening));
+        if (QString(flood.made) == "file a") write(floodFolder + "/a", "");
+        if (QString(flood.made) == "folder d") QDir().mkpath(floodFolder + "/d");
+        write(floodFolder + "/run.sh", kFloodScript);
+        if (!form.LoadFile(floodFolder + "/flood.tex")) {
+            std::printf("texrun: the flood document did not load\n");
+            return 1;
+        }
+        bench::Side floodEditor{"editor's TeX run"};
+        floodEditor.step = editor.step;
+        bench::Side floodScript{"plain platex"};
+        floodScript.step = [&] {
+            QProcess p;
+            p.setWorkingDirectory(floodFolder);
+            p.start("/bin/sh", {floodFolder + "/run.sh"});
+            p.waitForFinished(-1);
+        };
+        bench::alternate(floodEditor, floodScript, flood.pairs, 1);
+        bench::title(flood.title);
+        report("editor run / plain platex", "time the editor adds to platex's own (%)", floodEditor, floodScript);
+    }
     return 0;
 }

@@ -8,37 +8,11 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
-#include <iconv.h>
 #include <string>
 
 #include "platform/LocalConv.h"
 #include "tex/DdeProtocol.h"
 
-namespace {
-
-// TeX hands Japanese file names over in EUC-JP; the editor reads CP932.
-// Bytes that are not EUC-JP are passed on as they are.
-std::string eucToCp932(const std::string& name)
-{
-    bool ascii = true;
-    for (unsigned char c : name) ascii = ascii && c < 0x80;
-    if (ascii) return name;
-    iconv_t cd = iconv_open("CP932", "EUC-JP");
-    if (cd == iconv_t(-1)) return name;
-    std::string in = name;
-    std::string out(name.size() * 2 + 8, '\0');
-    char* inPtr = in.data();
-    size_t inLeft = in.size();
-    char* outPtr = out.data();
-    size_t outLeft = out.size();
-    size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (done == size_t(-1) || inLeft != 0) return name;
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -62,7 +36,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quilldde: Quillmark is not running\n");
         return 2;
     }
-    bool poked = client.poke(kDdeItem, errorPokeText(line, eucToCp932(file)));
+    bool poked = client.poke(kDdeItem, errorPokeText(line, eucJpToCp932(file)));
     client.closeLink();
     return poked ? 0 : 2;
 }

@@ -78,20 +78,19 @@ void DdeServerItem1PokeData(Session& s, const std::string& data)
     if (!isTeXErrorPoke(text)) return;
     QString texFolder =
         QFileInfo(s.ParentExecute && !s.ParentFile.isEmpty() ? s.ParentFile : s.FileName).absolutePath();
-    // The companion TeX runs names no file (a document chooses its files'
-    // names, so none reaches the shell): the file is the one the TeX of the
-    // running job reads, as its output shows.
-    std::optional<QString> texFile = QString();
-    TTeXEXE* worker = runState(s).TeXThread;
-    if (s.TeXBusy && worker) {
+    TTeXEXE* worker = s.TeXBusy ? runState(s).TeXThread : nullptr;
+    if (worker) {
         texFolder = worker->texFolder();
-        texFile = worker->fileTeXReads();
         worker->Terminate();
     }
     std::optional<PokeFields> fields = pokeFields(text);
     if (!fields) return;
     std::optional<int> line = pokeLineNumber(fields->line);
     if (!line) return;
+    // The companion TeX runs names no file (a document chooses its files'
+    // names, so none reaches the shell): the file is the one the TeX of the
+    // running job names in its error's first line.
+    std::optional<QString> texFile = worker ? worker->fileOfError(*line) : QString();
     // A name in the poke (the companion run by hand) says the file itself.
     if (!fields->file.empty()) texFile = cp932::decode(fields->file);
     // An error in another file (a parent or an included file) is not jumped

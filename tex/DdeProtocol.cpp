@@ -2,10 +2,32 @@
 
 #include <QFileInfo>
 
+#include <iconv.h>
+
 QString ddeServiceOf(const QString& executablePath)
 {
     QString name = QFileInfo(executablePath).fileName();
     return name.left(name.indexOf('.') < 0 ? name.size() : name.indexOf('.'));
+}
+
+std::string eucJpToCp932(const std::string& name)
+{
+    bool ascii = true;
+    for (unsigned char c : name) ascii = ascii && c < 0x80;
+    if (ascii) return name;
+    iconv_t cd = iconv_open("CP932", "EUC-JP");
+    if (cd == iconv_t(-1)) return name;
+    std::string in = name;
+    std::string out(name.size() * 2 + 8, '\0');
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (done == size_t(-1) || inLeft != 0) return name;
+    out.resize(out.size() - outLeft);
+    return out;
 }
 
 std::string errorPokeText(const std::string& line, const std::string& file)

@@ -16,6 +16,11 @@ constexpr char kDefaultDdeService[] = "quillmark";
 // The service a program's server goes by: its file name up to the first dot.
 QString ddeServiceOf(const QString& executablePath);
 
+// pTeX hands Japanese file names over in EUC-JP (to TEXEDIT, and in the
+// first line of an error); the editor reads CP932.  Bytes that are not
+// EUC-JP come back as they are.
+std::string eucJpToCp932(const std::string& name);
+
 // What the companion pokes for a line and a file (CP932 bytes).
 std::string errorPokeText(const std::string& line, const std::string& file);
 // The text up to its first line break.

@@ -169,7 +169,10 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
     int cancelTicks = -1;  // poll rounds since the group was asked to end
     bool reaped = false;
     int status = 0;
-    char buffer[4096];
+    // Read as much as the pipe holds at a time, so a program that prints a
+    // flood waits on a full pipe as seldom as it can.
+    std::vector<char> chunk(64 * 1024);
+    char* const buffer = chunk.data();
     for (;;) {
         if (cancel && cancel->load()) {
             if (cancelTicks < 0)
@@ -181,7 +184,7 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
         pollfd p{output[0], POLLIN, 0};
         int ready = poll(&p, 1, 100);
         if (ready > 0) {
-            ssize_t n = read(output[0], buffer, sizeof buffer);
+            ssize_t n = read(output[0], buffer, chunk.size());
             if (n > 0) {
                 if (io.output) io.output(QByteArray(buffer, qsizetype(n)));
                 continue;
@@ -194,7 +197,7 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
         if (done == pid) {
             reaped = true;
             while (poll(&p, 1, 0) > 0) {
-                ssize_t n = read(output[0], buffer, sizeof buffer);
+                ssize_t n = read(output[0], buffer, chunk.size());
                 if (n <= 0) break;
                 if (io.output) io.output(QByteArray(buffer, qsizetype(n)));
             }

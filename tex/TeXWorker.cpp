@@ -1,5 +1,6 @@
 #include "tex/TeXWorker.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "platform/Cp932.h"
 #include "core/settings/Keys.h"
 #include "tex/DdeClient.h"
+#include "tex/PostScriptCheck.h"
 #include "tex/ProgramRunner.h"
 #include "tex/Dde.h"
 #include "tex/TeXConsole.h"
@@ -107,32 +109,27 @@ QString companionCommandPath(const QString& companionPath)
 
 QString texEditValue(const QString& companionCommand) { return companionCommand + " /j%d\n"; }
 
-QString figureDriverMessage(std::string_view logBytes, const QByteArray& dvipsOutput)
-{
-    // The graphics package says which driver file it loaded, once.
-    static constexpr std::string_view said = "Package graphics Info: Driver file: ";
-    const size_t at = logBytes.find(said);
-    if (at == std::string_view::npos) return {};
-    const size_t name = at + said.size();
-    const size_t end = logBytes.find(".def", name);
-    if (end == std::string_view::npos || end - name > 32) return {};
-    const QString driver = QString::fromLatin1(logBytes.data() + name, qsizetype(end - name));
-    if (driver.isEmpty() || driver == "dvips") return {};
-    // dvips complains of each \special it could not follow, after the name
-    // it was started by ("dvips: Unknown keyword (pdf:image) in \special
-    // will be ignored", "...: No \special psfile was given; figure will be
-    // blank"); after a few it only says "more errors in special".
-    if (!dvipsOutput.contains("\\special") && !dvipsOutput.contains("errors in special")) return {};
-    QString text = "図が " + driver + " 用（" + driver +
-                   " オプション）に組まれているので、dvips で作った PostScript では図が空白になります。";
-    if (driver.startsWith("dvipdfm")) text += "\n図は「TeX処理＆PDFファイルを表示」（F12）で表示してください。";
-    return text;
-}
-
 QString stepFailedMessage(const QString& step, const QString& program, int exitCode, bool viewerNext)
 {
     return step + "（" + program + "）がエラーで終了したので（終了コード " + QString::number(exitCode) + "）、\n" +
            (viewerNext ? "ビューアを起動できませんでした。" : "処理を中止しました。");
+}
+
+QStringList pdfReaderArguments(const QString& reader, const QString& options, const QString& pdf)
+{
+    QStringList arguments = proc::splitArguments(options);
+    // xpdf started with -remote and a name hands the file to the xpdf that
+    // serves that name, which shows it again in its window, or serves the
+    // name itself.  The name stands for the PDF, so each document keeps one
+    // window; it is made of letters and digits, which Debian's xpdf script
+    // passes on unquoted.
+    const QString program = QFileInfo(reader).fileName();
+    if ((program == "xpdf" || program == "xpdf.real") && !arguments.contains("-remote")) {
+        const QByteArray digest =
+            QCryptographicHash::hash(QFileInfo(pdf).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+        arguments << "-remote" << "quillmark" + QString::fromLatin1(digest.left(16));
+    }
+    return arguments << proc::fileArgument(pdf);
 }
 
 TeXJob teXJobFor(Session& s, const QString& documentPath)
@@ -153,12 +150,7 @@ TTeXEXE::TTeXEXE(TeXJob job, Session* session, TeXConsole* console)
     : TThread(true),
       job(std::move(job)),
       session_(session),
-      console_(console),
-      openFiles_([folder = documentFolder()](const QString& name) {
-          const QFileInfo info(QDir(folder).filePath(name));
-          if (info.isFile()) return TeXOpenFiles::Kind::File;
-          return info.isDir() ? TeXOpenFiles::Kind::Folder : TeXOpenFiles::Kind::None;
-      })
+      console_(console)
 {
 }
 
@@ -173,10 +165,11 @@ void TTeXEXE::EndRunningProgram()
     Terminate();
 }
 
-std::optional<QString> TTeXEXE::fileTeXReads() const
+std::optional<QString> TTeXEXE::fileOfError(int line) const
 {
-    std::lock_guard lock(openFilesMutex_);
-    return openFiles_.current();
+    const QDir folder(documentFolder());
+    return errorFileOf(texOutput_.bytes(), line,
+                       [&folder](const QString& name) { return QFileInfo(folder.filePath(name)).isFile(); });
 }
 
 // What ends a run early goes on to the thread's end, which hands it to the
@@ -214,7 +207,9 @@ QStringList TTeXEXE::childEnvironment() const
 {
     // The documents are Shift-JIS; the pTeX tools read UTF-8 unless told.
     // The terminal output is decoded by the console as the locale says.
-    QStringList env{"PTEX_KANJI_ENC=sjis", "LC_ALL=C.UTF-8"};
+    // TeX names the file of each error in the error's first line, which is
+    // how the error jump learns where TeX stopped (TeXErrorFile.h).
+    QStringList env{"PTEX_KANJI_ENC=sjis", "LC_ALL=C.UTF-8", "file_line_error_style=t"};
     if (!texEdit_.isEmpty()) env << "TEXEDIT=" + texEdit_;
     if (!job.editorService.isEmpty()) env << "QUILLMARK_SERVICE=" + job.editorService;
     return env;
@@ -259,13 +254,9 @@ bool TTeXEXE::openTeXRun(bool fullRun)
 
 bool TTeXEXE::runTeX()
 {
-    auto follow = [this](bool on) {
-        std::lock_guard lock(openFilesMutex_);
-        if (on) openFiles_.clear();
-        followingTeX_ = on;
-    };
-    follow(true);
-    scope::Exit done([&] { follow(false); });
+    texOutput_.clear();
+    followingTeX_ = true;
+    scope::Exit done([&] { followingTeX_ = false; });
     return RunProgram(job.settings.TeXFile,
                       proc::splitArguments(job.settings.TeXOption) << proc::fileArgument(documentFileName()), true);
 }
@@ -330,17 +321,22 @@ bool TTeXEXE::stepStopped(const QString& step, const QString& program, bool view
     return true;
 }
 
-// Figures made for another driver come out blank from dvips without a word
-// from it that the user would see; the user is told which option did it.
-void TTeXEXE::checkFiguresAfterDvips(const QByteArray& dvipsOutput)
+// Figures made for another driver come out wrong from dvips without a word
+// from it that the user would see; the user is told which option did it,
+// and no viewer is started on a PostScript that cannot be shown.  False
+// when the viewer is not to be started.
+bool TTeXEXE::checkFiguresAfterDvips(const QByteArray& dvipsOutput, const QString& ps)
 {
     // A log far past the size of a large document's is not looked through.
     constexpr qint64 kMaxLogBytes = 16 << 20;
     const wholefile::Contents log = wholefile::read(withExtension(".log"), kMaxLogBytes);
-    if (log.status != wholefile::Status::Ok) return;
-    const QByteArray& bytes = log.bytes;
-    const QString message = figureDriverMessage(std::string_view(bytes.constData(), size_t(bytes.size())), dvipsOutput);
-    if (!message.isEmpty()) ask::messageBox(message, kCaption, MB_ICONEXCLAMATION);
+    const QByteArray bytes = log.status == wholefile::Status::Ok ? log.bytes : QByteArray();
+    const PostScriptNotice notice = postScriptNotice(std::string_view(bytes.constData(), size_t(bytes.size())),
+                                                     dvipsOutput, postScriptHasUnboundedClip(ps, &cancel_).value_or(false));
+    if (cancel_) return false;
+    if (!notice.text.isEmpty())
+        ask::messageBox(notice.text, kCaption, notice.cannotShow ? MB_ICONERROR : MB_ICONEXCLAMATION);
+    return !notice.cannotShow;
 }
 
 // Runs one waited program of the run.  False when it did not start (its
@@ -394,7 +390,7 @@ void TTeXEXE::ShowOutput()
                 return;
             if (s.PDFReaderFile.isEmpty()) return fail("起動するPDF Readerプログラムが指定されていません。");
             if (!QFileInfo::exists(pdf)) return outputMissing(".pdf", true);
-            RunProgram(s.PDFReaderFile, proc::splitArguments(s.PDFReaderOption) << proc::fileArgument(pdf), false);
+            RunProgram(s.PDFReaderFile, pdfReaderArguments(s.PDFReaderFile, s.PDFReaderOption, pdf), false);
             return;
         }
         case 2: {
@@ -410,7 +406,7 @@ void TTeXEXE::ShowOutput()
             const bool converted = convert("DVI→PSプログラム", s.DvipsFile, arguments, ps);
             keepOutput_ = false;
             if (!converted) return;
-            checkFiguresAfterDvips(std::exchange(keptOutput_, {}));
+            if (!checkFiguresAfterDvips(std::exchange(keptOutput_, {}), ps)) return;
             if (s.PSViewerFile.isEmpty()) return fail("起動するPS Viewerが指定されていません。");
             if (!QFileInfo::exists(ps)) return outputMissing(".ps", true);
             RunProgram(s.PSViewerFile, proc::splitArguments(s.PSViewerOption) << proc::fileArgument(ps), false);
@@ -442,11 +438,10 @@ bool TTeXEXE::ShellRun(const QString& program, const QStringList& arguments, boo
         launch.environment = childEnvironment();
         QString commandLine = (QStringList{program} + arguments).join(' ');
         proc::Io io;
+        // What the output goes to costs a copy or two: TeX writes on
+        // while the editor keeps up, however much it prints.
         io.output = [this](const QByteArray& bytes) {
-            {
-                std::lock_guard lock(openFilesMutex_);
-                if (followingTeX_) openFiles_.feed(bytes);
-            }
+            if (followingTeX_) texOutput_.add(bytes);
             // dvips says little more than a number a page; a bound keeps a
             // flood of output from filling memory.
             if (keepOutput_ && keptOutput_.size() < kMaxKeptOutput)

@@ -14,7 +14,7 @@
 
 #include "core/settings/Settings.h"
 #include "platform/Thread.h"
-#include "tex/TeXOpenFiles.h"
+#include "tex/TeXErrorFile.h"
 #include "tex/TeXPrograms.h"
 
 class Session;
@@ -41,12 +41,10 @@ bool isPlainCommandText(const QString& text);
 // that no viewer was started on what they left).
 QString stepFailedMessage(const QString& step, const QString& program, int exitCode, bool viewerNext);
 
-// What to tell the user about a PostScript that dvips made from a document
-// whose figures were set for another driver (graphicx's driver option, or
-// the class's): dvips cannot draw what that driver's \special asks for and
-// leaves the figures blank.  The log names the driver, dvips's output shows
-// that it met such figures.  Empty when there is nothing to tell.
-QString figureDriverMessage(std::string_view logBytes, const QByteArray& dvipsOutput);
+// The arguments the PDF reader is started with: the user's options and the
+// PDF, and for xpdf a server name made from the PDF's path, so that each
+// run shows the PDF in the window that showed it before.
+QStringList pdfReaderArguments(const QString& reader, const QString& options, const QString& pdf);
 
 // Everything one run needs, taken in the main thread when the command is
 // given: the worker reads nothing of the window from its own thread, so a
@@ -95,10 +93,10 @@ public:
     // Ends the program being waited for and keeps any further one from
     // starting (used when the editor closes).  Callable from any thread.
     void EndRunningProgram();
-    // The file the TeX program that runs (or ran last) reads, as its output
-    // shows it (TeXOpenFiles::current); relative names count from
-    // texFolder().  Callable from any thread.
-    std::optional<QString> fileTeXReads() const;
+    // The file the TeX program that runs (or ran last) stopped in at an
+    // error at the line (errorFileOf over its output); relative names count
+    // from texFolder().  Callable from any thread.
+    std::optional<QString> fileOfError(int line) const;
     QString texFolder() const { return documentFolder(); }
 
     void RunTeXOnce();
@@ -125,7 +123,7 @@ private:
     bool runStep(const QString& step, const QString& program, const QStringList& arguments, bool viewerNext);
     void outputMissing(const QString& extension, bool viewerNext);
     bool stepStopped(const QString& step, const QString& program, bool viewerNext);
-    void checkFiguresAfterDvips(const QByteArray& dvipsOutput);
+    bool checkFiguresAfterDvips(const QByteArray& dvipsOutput, const QString& ps);
     QString withExtension(const QString& extension) const;
     QString documentFolder() const;
     QString documentFileName() const;
@@ -138,10 +136,10 @@ private:
     int lastExitCode_ = -1;
     std::atomic<bool> cancel_{false};
     std::atomic<bool> quiet_{false};
-    // Fed by the waiting thread while TeX runs, read by the error jump.
-    mutable std::mutex openFilesMutex_;
-    TeXOpenFiles openFiles_;
-    bool followingTeX_ = false;
+    // TeX's output, kept by the waiting thread while TeX runs and read by
+    // the error jump.
+    OutputTail texOutput_;
+    std::atomic<bool> followingTeX_{false};
     // The output of the waited program, kept while keepOutput_ is set, up to
     // a bound.
     static constexpr qsizetype kMaxKeptOutput = 1 << 20;

@@ -1,6 +1,8 @@
-// Ctrl+F12 on the new-document template with real pLaTeX and dvips: the
-// template sets graphicx for dvipdfmx (the F12 road), which dvips cannot
-// draw, and the user must hear why the figures of the PostScript are blank.
+// Ctrl+F12 on the new-document template with real pLaTeX, dvips and
+// Ghostscript: the template sets graphicx for dvipdfmx (the F12 road).  A
+// PNG figure leaves a PostScript that Ghostscript cannot show at all, which
+// the user is told instead of being shown an error and an empty page; an
+// EPS figure dvips draws; scaling is lost, which is said.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -15,6 +17,7 @@
 #include "tex/TeXCommands.h"
 #include "tex/TeXConsole.h"
 #include "tex/TeXRunState.h"
+#include "tex/PostScriptCheck.h"
 #include "tex/TeXWorker.h"
 
 class PostScriptRoad : public apptest::AppTest {
@@ -44,6 +47,20 @@ protected:
     }
 };
 
+namespace {
+
+// Whether Ghostscript draws every page of the PostScript without an error;
+// nothing when it is not installed.
+std::optional<bool> ghostscriptDraws(const QString& ps)
+{
+    if (!QFileInfo::exists("/usr/bin/gs")) return std::nullopt;
+    const realtex::Finished gs = realtex::run(QFileInfo(ps).absolutePath(), "/usr/bin/gs",
+                                              {"-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=nullpage", ps});
+    return gs.exitCode == 0 && !gs.output.contains("Error:");
+}
+
+}  // namespace
+
 TEST_F(PostScriptRoad, FiguresSetForDvipdfmxAreExplainedAndThoseDvipsDrawsAreNot)
 {
     if (!realtex::installed({"/usr/bin/platex", "/usr/bin/dvips"})) GTEST_SKIP() << "pLaTeX or dvips is not installed";
@@ -60,9 +77,10 @@ TEST_F(PostScriptRoad, FiguresSetForDvipdfmxAreExplainedAndThoseDvipsDrawsAreNot
     script().onDialog([](QDialog&) { return int(mrOk); });
     f.MenuFormatClassClick();
     ASSERT_NE(f.RichEdit->Text().find("\\usepackage[dvipdfmx]{graphicx}"), std::string::npos);
+    const QString ps = folder + "/report.ps";
 
-    // A picture only dvipdfmx can place: said, and the viewer still shows
-    // the text of the pages.
+    // A picture only dvipdfmx can place: the PostScript cannot be shown,
+    // which is said, and no viewer is started on it.
     putBeforeEnd(f, "\\includegraphics[width=30mm]{photo.png}\r\n");
     script().answerNextMessage(IDOK);
     showPostScript(f);
@@ -70,27 +88,66 @@ TEST_F(PostScriptRoad, FiguresSetForDvipdfmxAreExplainedAndThoseDvipsDrawsAreNot
     const ask::MessageRequest said = messages()[0];
     EXPECT_EQ(said.caption, "Quillmark");
     EXPECT_TRUE(said.text.contains("dvipdfmx オプション")) << said.text.toStdString();
+    EXPECT_TRUE(said.text.contains("PostScript は表示できません")) << said.text.toStdString();
+    EXPECT_TRUE(said.text.contains("本文も")) << said.text.toStdString();
     EXPECT_TRUE(said.text.contains("F12")) << said.text.toStdString();
-    EXPECT_EQ(QString::fromLocal8Bit(textest::readFile(shown)).trimmed(), folder + "/report.ps");
+    textest::waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(QFileInfo::exists(shown));
+    EXPECT_EQ(ghostscriptDraws(ps).value_or(false), false);
 
     // An EPS picture alone, which dvips draws from the same template: no word.
     std::string text = f.RichEdit->Text();
     const std::string png = "\\includegraphics[width=30mm]{photo.png}";
     f.RichEdit->Select(int(text.find(png)), int(png.size()));
     f.InsertText("\\includegraphics{plot.eps}");
-    QFile::remove(shown);
     showPostScript(f);
     EXPECT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(QFileInfo::exists(shown));
+    EXPECT_EQ(QString::fromLocal8Bit(textest::readFile(shown)).trimmed(), ps);
+    EXPECT_EQ(ghostscriptDraws(ps).value_or(true), true);
+
+    // Scaled text: shown, and the user hears that the scaling is lost.
+    QFile::remove(shown);
+    text = f.RichEdit->Text();
+    const std::string eps = "\\includegraphics{plot.eps}";
+    f.RichEdit->Select(int(text.find(eps)), int(eps.size()));
+    f.InsertText("\\scalebox{2}{x}");
+    script().answerNextMessage(IDOK);
+    showPostScript(f);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_TRUE(messages()[1].text.contains("拡大・縮小")) << messages()[1].text.toStdString();
+    EXPECT_TRUE(textest::waitUntil([&] { return QFileInfo::exists(shown); }, 5000));
+    EXPECT_EQ(ghostscriptDraws(ps).value_or(true), true);
 }
 
-TEST(FigureDriverMessage, NamesTheDriverOnlyWhenDvipsLostFigures)
+TEST(PostScriptNotice, NamesTheDriverAndWhetherThePostScriptCanBeShown)
 {
     const std::string dvipdfmxLog = "Package graphics Info: Driver file: dvipdfmx.def on input line 107.\n";
-    const QByteArray blank = "[1\n/usr/bin/dvips: No \\special psfile was given; figure will be blank\n] \n";
-    EXPECT_TRUE(figureDriverMessage(dvipdfmxLog, blank).contains("dvipdfmx"));
-    EXPECT_EQ(figureDriverMessage(dvipdfmxLog, "[1] \n"), QString());
-    EXPECT_EQ(figureDriverMessage("Package graphics Info: Driver file: dvips.def on input line 107.\n", blank),
-              QString());
-    EXPECT_EQ(figureDriverMessage("no graphics here\n", blank), QString());
+    const QByteArray ignored = "[1\n/usr/bin/dvips: Unknown keyword (pdf:btrans) in \\special will be ignored\n] \n";
+    const PostScriptNotice broken = postScriptNotice(dvipdfmxLog, ignored, true);
+    EXPECT_TRUE(broken.cannotShow);
+    EXPECT_TRUE(broken.text.contains("dvipdfmx") && broken.text.contains("表示できません"));
+    EXPECT_TRUE(postScriptNotice(dvipdfmxLog, ignored, false).text.contains("dvipdfmx"));
+    EXPECT_FALSE(postScriptNotice(dvipdfmxLog, ignored, false).cannotShow);
+    EXPECT_EQ(postScriptNotice(dvipdfmxLog, "[1] \n", false).text, QString());
+    const std::string dvipsLog = "Package graphics Info: Driver file: dvips.def on input line 107.\n";
+    EXPECT_EQ(postScriptNotice(dvipsLog, ignored, false).text, QString());
+    EXPECT_EQ(postScriptNotice("no graphics here\n", ignored, false).text, QString());
+    // A picture no interpreter can draw is said whatever the driver.
+    EXPECT_TRUE(postScriptNotice("no graphics here\n", "", true).cannotShow);
+}
+
+TEST(PostScriptNotice, APictureClippedWithoutABoundingBoxIsFound)
+{
+    QTemporaryDir dir;
+    const QString ps = dir.path() + "/a.ps";
+    const auto check = [&](const QByteArray& bytes) {
+        realtex::writeFile(ps, bytes);
+        return postScriptHasUnboundedClip(ps);
+    };
+    EXPECT_EQ(check("%!PS\n@beginspecial 0 @llx 0 @lly 100 @urx 50 @ury 850 @rwi @clip\n@setspecial\n"), false);
+    EXPECT_EQ(check("%!PS\n@beginspecial @setspecial\n@endspecial\n"), false);
+    EXPECT_EQ(check("%!PS\n@beginspecial\n@clip @setspecial @endspecial 1851 5637\n"), true);
+    // Across the pieces it is read in.
+    EXPECT_EQ(check(QByteArray(64 * 1024 - 5, ' ') + "@beginspecial @clip @setspecial"), true);
+    EXPECT_EQ(postScriptHasUnboundedClip(dir.path() + "/missing.ps"), std::nullopt);
 }

@@ -103,7 +103,8 @@ TEST_F(RealTeXTest, ErrorAnsweredWithXStopsTheRun)
     EXPECT_TRUE(answer.answered());
     EXPECT_EQ(order(), QStringList{"platex"});
     EXPECT_FALSE(form->TeXProcessed);
-    EXPECT_TRUE(console->text().contains("! Undefined control sequence."));
+    // Each error names its file and line.
+    EXPECT_TRUE(console->text().contains("\n./err.tex:4: Undefined control sequence."));
     // TeX's terminal output is decoded as the locale it was given says.
     EXPECT_TRUE(console->text().contains(QString::fromUtf8("l.4 あいう日本語\\undefinedcommand")));
     // The run stopped before its end: the user is told by which program.
@@ -344,18 +345,25 @@ TEST_F(RealTeXTest, DocumentsThatReadTeXEditRunNothing)
     EXPECT_TRUE(messages.empty());
 }
 
-// The file TeX stopped in decides: an error in an \input file is not
-// jumped to in its parent, one in the parent after the file ended is.
-TEST_F(RealTeXTest, ErrorJumpFollowsTheFileTeXReads)
+// The file and line TeX stopped at decide, whatever a document prints: an
+// error in an \input file is not jumped to in its parent, one in the parent
+// after the file ended is, and neither parentheses, names of files nor whole
+// lines in the form of an error line printed before it change that.  The
+// error in the included file is jumped to when that file is the one open.
+TEST_F(RealTeXTest, ErrorJumpGoesWhereTeXStoppedWhateverTheDocumentPrints)
 {
     QString companion = installCompanion("bin");
     ASSERT_TRUE(tex::StartDdeServerNamed(*form, "quillmark-nesting"));
     document("ch1.tex", "one\r\n\\undefinedcommand two\r\n");
     document("ch2.tex", "\\typeout{(1 page, 296 bytes)}\r\n");
     document("a", "");
+    // TeX's own forms, printed by the included file before its error.
+    const QString other = document("other.tex", "\\message{(./nest.tex}\r\nb\r\n\\undefinedcs\r\n");
+    document("forged.tex",
+             "\\typeout{./nest.tex:3: Undefined control sequence.}\\typeout{l.3 x}\r\nb\r\n\\undefinedcs\r\n");
     const QByteArray head = "\\documentclass{jarticle}\r\n\\begin{document}\r\n";
     // 160,000 openings of the file "a" printed, 80 to a write, and as many
-    // closings: still open, TeX's output does not tell which file it reads.
+    // closings, or none.
     const QByteArray flood =
         "\\def\\fa{(./a}\\def\\fb{\\fa\\fa\\fa\\fa\\fa\\fa\\fa\\fa\\fa\\fa}\\def\\fc{\\fb\\fb\\fb\\fb\\fb\\fb\\fb\\fb}\r\n"
         "\\newcount\\fn\\loop\\immediate\\write16{\\fc}\\advance\\fn1 \\ifnum\\fn<2000 \\repeat\r\n";
@@ -364,19 +372,24 @@ TEST_F(RealTeXTest, ErrorJumpFollowsTheFileTeXReads)
         "\\fn0 \\loop\\immediate\\write16{\\cc}\\advance\\fn1 \\ifnum\\fn<2000 \\repeat\r\n";
     struct Case {
         QByteArray body;
-        QByteArray selected;  // empty: nothing is selected
+        QByteArray selected;   // empty: nothing is selected
+        bool childOpen = false;  // other.tex is the open document, the parent is run
     } cases[] = {
         {"\\input{ch1}\r\n", ""},
         {"\\input{ch2}\\typeout{(see}\\message{(}\r\nsecond\\undefinedcommand\r\n", "second\\undefinedcommand"},
         {flood + closing + "third\\undefinedcommand\r\n", "third\\undefinedcommand"},
-        {flood + "third\\undefinedcommand\r\n", ""},
+        {flood + "third\\undefinedcommand\r\n", "third\\undefinedcommand"},
+        {"\\input{other}\r\n", ""},
+        {"\\input{forged}\r\n", ""},
+        {"\\input{other}\r\n", "\\undefinedcs", true},
     };
     for (const Case& c : cases) {
         QByteArray text = head + c.body + "\\end{document}\r\n";
         QString main = document("nest.tex", text);
-        form->RichEdit->SetText(text.toStdString());
+        const QByteArray open = c.childOpen ? textest::readFile(other) : text;
+        form->RichEdit->SetText(open.toStdString());
         form->RichEdit->Select(0, 0);
-        form->FileName = main;
+        form->FileName = c.childOpen ? other : main;
         form->HasFileName = true;
         runAnsweringE(*form, main, companion);
         EXPECT_EQ(form->RichEdit->SelText(), c.selected.toStdString()) << c.body.toStdString();

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/Cp932.h"
@@ -353,4 +354,59 @@ TEST_F(TeXWorkerTest, AHugeLogIsNotReadAfterTheRun)
     // Reading it would take a minute or more; the programs take a moment.
     EXPECT_LT(timer.elapsed(), 20000);
     EXPECT_TRUE(messages.empty());
+}
+
+// Each F12 on a document reaches xpdf under one server name made from the
+// PDF, so the xpdf that shows it shows it again in its window instead of a
+// second one; another document has a window of its own.  Another reader is
+// started with the user's command line as it is.
+TEST_F(TeXWorkerTest, XpdfIsAskedToReuseItsWindow)
+{
+    const QString shown = folder + "/shown.log";
+    const QByteArray logArguments =
+        "for a in \"$@\"; do printf '[%s]' \"$a\" >> '" + shown.toLocal8Bit() + "'; done; echo >> '" +
+        shown.toLocal8Bit() + "'\n";
+    QDir().mkpath(folder + "/bin");
+    const QString xpdf = textest::writeScript(folder + "/bin/xpdf", logArguments);
+    setting("TeXFile", fake("tex.sh", fakeTeX(orderLog())));
+    setting("DvipdfFile", fake("dvipdfmx.sh", "for last; do :; done; echo '%PDF' > \"${last%.dvi}.pdf\"\n"));
+    setting("PDFReaderFile", xpdf);
+    setting("PDFReaderOption", "-z width");
+    const QString first = document("first.tex", "x"), second = document("second.tex", "x");
+    auto shownLines = [&](int count) {
+        EXPECT_TRUE(textest::waitUntil([&] { return textest::readFile(shown).count('\n') == count; }, 5000));
+        return QString::fromLocal8Bit(textest::readFile(shown)).split('\n', Qt::SkipEmptyParts);
+    };
+    form->TeXProcessed = false;
+    run(first, 2, 1);
+    shownLines(1);
+    run(first, 2, 1);
+    shownLines(2);
+    form->TeXProcessed = false;
+    run(second, 2, 1);
+    const QStringList lines = shownLines(3);
+    ASSERT_EQ(lines.size(), 3);
+    const QRegularExpression expected("^\\[-z\\]\\[width\\]\\[-remote\\]\\[(quillmark[0-9a-f]{16})\\]\\[(.*)\\]$");
+    QStringList names, files;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = expected.match(line);
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        names << m.captured(1);
+        files << m.captured(2);
+    }
+    EXPECT_EQ(files, (QStringList{folder + "/first.pdf", folder + "/first.pdf", folder + "/second.pdf"}));
+    EXPECT_EQ(names[0], names[1]);
+    EXPECT_NE(names[0], names[2]);
+    EXPECT_TRUE(messages.empty());
+
+    // Another reader, and xpdf told its own server by the user.
+    QFile::remove(shown);
+    setting("PDFReaderFile", textest::writeScript(folder + "/bin/evince", logArguments));
+    run(first, 2, 1);
+    shownLines(1);
+    setting("PDFReaderFile", xpdf);
+    setting("PDFReaderOption", "-remote mine");
+    run(first, 2, 1);
+    EXPECT_EQ(shownLines(2), (QStringList{"[-z][width][" + folder + "/first.pdf]",
+                                          "[-remote][mine][" + folder + "/first.pdf]"}));
 }
