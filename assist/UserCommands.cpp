@@ -12,6 +12,7 @@
 #include "core/insertion/Writable.h"
 #include "core/insertion/PickerFamily.h"
 #include "core/session/Session.h"
+#include "core/undo/MultiUndo.h"
 #include "core/settings/Keys.h"
 #include "platform/Ask.h"
 #include "platform/Cp932.h"
@@ -185,7 +186,13 @@ void assist::MenuUser1Click(Session& s, QObject* sender)
     }
 
     EditorTarget target(s);
-    const userdef::RunResult result = userdef::run(definition, hasSelection, selected, target);
+    // However many insertions the definition makes, the command is one step
+    // of the history.
+    userdef::RunResult result;
+    {
+        UndoStep step(s.UndoManager);
+        result = userdef::run(definition, hasSelection, selected, target);
+    }
     if (result.status == userdef::RunStatus::BadBackCursor)
         ask::messageBox(QStringLiteral("\\QmComBackCursorの指定が間違えています"), QStringLiteral("エラー"),
                         MB_ICONERROR);

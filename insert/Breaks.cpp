@@ -9,6 +9,7 @@
 #include "core/insertion/DialogRoad.h"
 #include "core/insertion/PickerFamily.h"
 #include "core/session/Session.h"
+#include "core/undo/MultiUndo.h"
 #include "insert/BreaksBuilder.h"
 #include "insert/BreaksDialogs.h"
 #include "insert/InsertCommands.h"
@@ -51,8 +52,9 @@ void PMDanrakuClick(Session& s, int tag)
 {
     const std::string command = breaks::breakCommand(tag);
     if (command.empty()) return;
+    // The command and the line break after it are one step of the history.
+    UndoStep step(s.UndoManager);
     s.InsertText(command);
-    // The line break is an insertion of its own, as a second undo step.
     const std::string tail = breaks::popupBreakTail(tag);
     if (!tail.empty()) s.InsertText(tail);
 }

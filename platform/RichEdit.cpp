@@ -111,6 +111,7 @@ void TRichEdit::Impl::flush()
             if ((q->eventMask_ & ENM_CHANGE) && q->OnChange) {
                 // A masked change stays pending, to be reported with the next.
                 reportedSpan = spanPending ? pendingSpan : TRichEdit::ChangedSpan{model.revision(), 0, 0};
+                reportedSpan.command = std::exchange(commandPending, false);
                 reportedAt = model.revision();
                 spanPending = false;
                 q->OnChange();
@@ -141,13 +142,14 @@ void TRichEdit::Impl::rawInsert(QTextCursor& c, const std::string& bytes)
     injection = nullptr;
 }
 
-bool TRichEdit::Impl::replaceSelection(const std::string& bytes)
+bool TRichEdit::Impl::replaceSelection(const std::string& bytes, int carried)
 {
     QTextCursor c = q->textCursor();
     const int selBytes = c.hasSelection() ? fromQt(c.selectionEnd()) - fromQt(c.selectionStart()) : 0;
     if (selBytes == 0 && bytes.empty()) return true;
     // An insertion that would pass the limit is refused whole.
     if (int64_t(model.length()) - selBytes + int64_t(bytes.size()) > q->maxLength_) return false;
+    straysReplaced += carried;
     {
         InternalEdit scope(internalEdit);
         rawInsert(c, bytes);
@@ -158,9 +160,9 @@ bool TRichEdit::Impl::replaceSelection(const std::string& bytes)
     return true;
 }
 
-bool TRichEdit::Impl::input(const std::string& bytes)
+bool TRichEdit::Impl::input(const std::string& bytes, int carried)
 {
-    if (replaceSelection(bytes)) return true;
+    if (replaceSelection(bytes, carried)) return true;
     if (q->OnRefused) q->OnRefused();
     return false;
 }
@@ -185,7 +187,7 @@ TRichEdit::ChangedSpan TRichEdit::LastChange() const
 {
     // Asked after further changes, the report no longer holds them: all of
     // the text is then named.
-    if (d->model.revision() != d->reportedAt) return {d->reportedSpan.base, 0, 0};
+    if (d->model.revision() != d->reportedAt) return {d->reportedSpan.base, 0, 0, d->reportedSpan.command};
     return d->reportedSpan;
 }
 

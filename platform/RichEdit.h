@@ -139,6 +139,9 @@ public:
         long base = 0;
         int start = 0;
         int tail = 0;
+        // Made by a drop or a paste the control took by itself, not by
+        // typing: the history keeps it as a step of its own.
+        bool command = false;
     };
     // The changes reported by the change event being raised (or by the last
     // one): read from an OnChange handler, it tells the handler which bytes
@@ -169,14 +172,19 @@ public:
     // MaxLength.
     bool SetSelText(const std::string& text);
     void SelectAllText();
-    // Replaces `length` bytes at each of `starts` (positions in the current
-    // text, ascending, not overlapping, on character boundaries) by `text`,
-    // as one edit: one change event, the selection left where Qt's cursor
-    // carries it.  Neither the ranges nor `text` may hold a line break.  No
-    // length limit is applied: the caller has checked it.
-    void ReplaceRanges(const std::vector<int>& starts, int length, const std::string& text);
-    // The same with a length and a text of its own for each range.
-    void ReplaceSpans(const std::vector<TextDocument::Replacement>& spans);
+    // Replaces each span's range (positions in the current text, ascending,
+    // apart, on character boundaries, never between the CR and the LF of a
+    // break) by its text, as one edit: one change event, the selection left
+    // where Qt's cursor carries it.  A text's breaks become CR LF; ranges and
+    // texts may hold them.  A stray lead byte that would come to stand right
+    // before a byte completing it becomes "?" (the rule above), inside a
+    // text or as one byte more at the front of a range.  Returns the
+    // replacements as made.  No length limit is applied: the caller has
+    // checked it ("?" changes no length).
+    std::vector<TextDocument::Replacement> ReplaceSpans(std::vector<TextDocument::Replacement> spans);
+    // The same with one length and one text for every range.
+    std::vector<TextDocument::Replacement> ReplaceRanges(const std::vector<int>& starts, int length,
+                                                         const std::string& text);
     void HideSelection(bool hide);
     // What pasting the clipboard's (or a drop's) data inserts: CP932 with
     // CR LF breaks; empty when it holds no text.  copy() puts the selection

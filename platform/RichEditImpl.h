@@ -53,6 +53,7 @@ struct TRichEdit::Impl {
     bool spanPending = false;             // changes not yet reported by OnChange
     TRichEdit::ChangedSpan pendingSpan;   // those changes, against their base
     TRichEdit::ChangedSpan reportedSpan;  // what the last OnChange reported
+    bool commandPending = false;          // the changes pending are a drop's or a paste's
     long reportedAt = 0;                  // the revision it reported
     // Gathers the model's changes until the next change event reports them.
     void noteChange(const TextDocument::Change& change);
@@ -125,10 +126,12 @@ struct TRichEdit::Impl {
     bool modified = false;
     void currentSelection(int* start, int* end) const;
     void flush();  // raise the pending selection-change and change events
-    bool replaceSelection(const std::string& normalisedBytes);
+    // `carried` invalid bytes of the text became "?" on their way; they are
+    // told with the edit, and only when the text goes in.
+    bool replaceSelection(const std::string& normalisedBytes, int carried = 0);
     // The same for what the user types, composes, pastes or drops: a text
     // refused at the limit is reported (OnRefused).
-    bool input(const std::string& normalisedBytes);
+    bool input(const std::string& normalisedBytes, int carried = 0);
     // Puts the bytes in place of the cursor's selection, with no limit and no events.
     void rawInsert(QTextCursor& cursor, const std::string& normalisedBytes);
     bool insertTyped(const QString& text);

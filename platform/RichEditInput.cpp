@@ -363,8 +363,8 @@ void TRichEdit::insertFromMimeData(const QMimeData* source)
     if (source && (source->hasText() || source->hasFormat(kBytesFormat))) {
         int carried = 0;
         const std::string bytes = PastedText(source, &carried);
-        d->straysReplaced += carried;
-        if (!d->input(bytes)) d->straysReplaced -= carried;
+        d->commandPending = true;
+        if (!d->input(bytes, carried)) d->commandPending = false;
     }
 }
 
@@ -441,6 +441,7 @@ void TRichEdit::dropEvent(QDropEvent* e)
         const std::string moved = cp932::withoutInvalidBytes(SelText(), &carried);
         d->straysReplaced += carried;
         const int newStart = drop > s ? drop - length : drop;
+        d->commandPending = true;
         {
             QTextCursor c = textCursor();
             c.removeSelectedText();
@@ -462,14 +463,14 @@ void TRichEdit::dropEvent(QDropEvent* e)
     int carried = 0;
     const std::string bytes =
         internal && length > 0 ? cp932::withoutInvalidBytes(SelText(), &carried) : PastedText(m, &carried);
-    d->straysReplaced += carried;
     {
         QTextCursor c = textCursor();
         c.setPosition(dropQt);
         setTextCursor(c);
     }
     d->flush();
-    if (!d->input(bytes)) d->straysReplaced -= carried;
+    d->commandPending = true;
+    if (!d->input(bytes, carried)) d->commandPending = false;
     e->setDropAction(copy ? Qt::CopyAction : e->dropAction());
     e->accept();
 }

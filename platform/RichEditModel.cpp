@@ -21,24 +21,7 @@ int charBytes(char16_t c)
     return n;
 }
 
-std::string normaliseBreaks(const std::string& text)
-{
-    if (text.find_first_of("\r\n") == std::string::npos) return text;
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r') {
-            out += "\r\n";
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string normaliseBreaks(const std::string& text) { return TextDocument::withCrLf(text); }
 
 std::vector<Span> spansBefore(const std::vector<Span>& spans, int at)
 {

@@ -86,6 +86,23 @@ std::vector<std::string> TextDocument::splitLines(std::string_view text)
     return out;
 }
 
+std::string TextDocument::withCrLf(std::string_view text)
+{
+    if (text.find_first_of("\r\n") == std::string_view::npos) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void TextDocument::setText(std::string text)
 {
     std::vector<std::string> split = splitLines(text);
@@ -169,14 +186,42 @@ void TextDocument::replaceLines(int first, int count, std::vector<std::string> f
 void TextDocument::replaceSpans(const std::vector<Replacement>& spans)
 {
     if (spans.empty()) return;
-    long long grown = 0;
-    for (const Replacement& r : spans) grown += std::max<long long>(0, (long long)r.text.size() - r.length);
     // Every range is placed before any line changes length.
     std::vector<int> lineOf(spans.size()), baseOf(spans.size());
+    bool breaks = false;
     for (size_t k = 0; k < spans.size(); ++k) {
-        lineOf[k] = lineOfPosition(spans[k].start);
+        const Replacement& r = spans[k];
+        lineOf[k] = lineOfPosition(r.start);
         baseOf[k] = lineStart(lineOf[k]);
+        breaks = breaks || r.text.find_first_of("\r\n") != std::string::npos ||
+                 r.start + r.length > baseOf[k] + lineLength(lineOf[k]);
     }
+    if (breaks) {
+        // Lines part and join: the lines from the first range's to the last
+        // range's are made again, in one pass.
+        const Replacement& last = spans.back();
+        const int firstLine = lineOf.front();
+        const int lastLine = lineOfPosition(last.start + last.length);
+        const int regionStart = baseOf.front();
+        const int regionEnd = lineStart(lastLine) + lineLength(lastLine);
+        const std::string& all = text();
+        std::string region;
+        long long size = regionEnd - regionStart;
+        for (const Replacement& r : spans) size += (long long)r.text.size() - r.length;
+        region.reserve(size_t(std::max(0LL, size)));
+        size_t copied = size_t(regionStart);
+        for (const Replacement& r : spans) {
+            region.append(all, copied, size_t(r.start) - copied);
+            region += r.text;
+            copied = size_t(r.start + r.length);
+        }
+        region.append(all, copied, size_t(regionEnd) - copied);
+        replaceLines(firstLine, lastLine - firstLine + 1, splitLines(region), spans.front().start - regionStart,
+                     regionEnd - (last.start + last.length));
+        return;
+    }
+    long long grown = 0;
+    for (const Replacement& r : spans) grown += std::max<long long>(0, (long long)r.text.size() - r.length);
     const int firstLine = lineOf.front();
     size_t k = 0;
     while (k < spans.size()) {

@@ -47,6 +47,9 @@ public:
     // ---- changing ----
     // Lines of a text broken at CR LF, a lone CR and a lone LF alike.
     static std::vector<std::string> splitLines(std::string_view text);
+    // The text as it stands once put in: every CR LF, lone CR and lone LF a
+    // CR LF break.
+    static std::string withCrLf(std::string_view text);
     // Replaces everything; a lone CR or LF becomes a CR LF break.
     void setText(std::string text);
     void setLines(std::vector<std::string> lines);  // at least one line
@@ -62,8 +65,10 @@ public:
         std::string text;
     };
     // Makes every replacement (ascending, not overlapping, positions in the
-    // text before) as one change.  Neither the ranges nor the texts may hold
-    // a break, so every line keeps its place.
+    // text before) as one change, told as the bytes from the first range to
+    // the last.  Ranges and texts may hold whole CR LF breaks (a range never
+    // starts or ends between the CR and the LF of one; a text holds no lone
+    // CR or LF); where none does, every line keeps its place.
     void replaceSpans(const std::vector<Replacement>& spans);
 
     // ---- listeners ----

@@ -260,9 +260,14 @@ void takeBack(Session& form, const CheckerRun& run)
         return;
     }
     if (const std::optional<spell::LineChange> change = spell::changedLines(before, checked.text)) {
-        if (form.UndoManager) form.UndoManager->SyncSelection();
-        RichEdit->Select(change->start, change->length);
-        if (!RichEdit->SetSelText(change->text)) {
+        bool written;
+        {
+            // The checked lines come back as one step of the history.
+            UndoStep step(form.UndoManager);
+            RichEdit->Select(change->start, change->length);
+            written = RichEdit->SetSelText(change->text);
+        }
+        if (!written) {
             ask::messageBox(tooLargeMessage(), AppTitle, MB_OK | MB_ICONERROR);
         } else {
             form.ColorizeLines(change->start, change->start + int(change->text.size()));

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "core/session/Session.h"
 #include "core/settings/Keys.h"
@@ -68,24 +69,66 @@ QString overLimitMessage(const QString& action, int maxLength)
 
 }  // namespace editing
 
-void Session::InsertText(const std::string& text)
+bool Session::InsertText(const std::string& text)
 {
+    std::optional<UndoStep> step;
+    if (!TypingKey) step.emplace(UndoManager);
     if (UndoManager) UndoManager->SyncSelection();
     const int s = RichEdit->SelStart();
+    // Measured as it will stand: the editor makes every break CR LF.
+    const std::string bytes = TextDocument::withCrLf(text);
     // Refused as a whole at the length limit, so that the selection is not
     // deleted for an insertion that cannot follow.
-    if (!InsertionFits(text.size())) return;
-    // The selection goes first, as an edit of its own, unless the text
-    // without it would put a stray byte before a byte completing it: the
-    // selection is then replaced in one edit, so the stray byte keeps its
-    // place unless the new text itself completes it.
-    const int length = RichEdit->SelLength();
-    const bool inOne = length > 0 && !text.empty() &&
-                       cp932::removalJoinsStrayByte(RichEdit->TextView(), size_t(s), size_t(s + length));
-    if (length > 0 && !inOne && !RichEdit->SetSelText("")) return;
-    if (!text.empty() && !RichEdit->SetSelText(text)) return;
-    RichEdit->Select(s + int(text.size()), 0, BreakSide::AfterLF);
-    ColorizeLines(s, s + int(text.size()));
+    if (!InsertionFits(bytes.size())) return false;
+    // The selection and the text are one edit: the text without the
+    // selection never stands on the screen, and a stray byte before the
+    // selection keeps its place unless the new text itself completes it.
+    if ((RichEdit->SelLength() > 0 || !bytes.empty()) && !RichEdit->SetSelText(bytes)) return false;
+    RichEdit->Select(s + int(bytes.size()), 0, BreakSide::AfterLF);
+    ColorizeLines(s, s + int(bytes.size()));
+    return true;
+}
+
+std::vector<TextDocument::Replacement> Session::ReplaceRanges(std::vector<TextDocument::Replacement> spans)
+{
+    if (spans.empty()) return spans;
+    if (UndoManager) UndoManager->CatchUp();
+    std::vector<TextDocument::Replacement> made;
+    {
+        scope::EventMask quiet(*RichEdit, ENM_NONE);
+        made = RichEdit->ReplaceSpans(std::move(spans));
+        int shift = 0;
+        for (const TextDocument::Replacement& r : made) shift += int(r.text.size()) - r.length;
+        RichEdit->Select(made.back().start + made.back().length + shift, 0, BreakSide::AfterLF);
+        if (UndoManager) UndoManager->RecordReplacements(made);
+    }
+    TextChanged = true;
+    UpdateModifiedPanel();
+
+    // Each run of touched lines is coloured once.
+    if (AutoColor) {
+        const TextDocument& doc = RichEdit->Document();
+        int runFrom = -1, runTo = -1, shift = 0;
+        for (const TextDocument::Replacement& r : made) {
+            const int at = r.start + shift, end = at + int(r.text.size());
+            shift += int(r.text.size()) - r.length;
+            if (runTo >= 0 && end <= runTo) continue;
+            const int lineFrom = runTo >= 0 && at <= runTo ? runFrom : doc.lineStart(doc.lineOfPosition(at));
+            const int lastLine = doc.lineOfPosition(end);
+            const int lineTo = doc.lineStart(lastLine) + doc.lineLength(lastLine);
+            if (runTo >= 0 && lineFrom <= runTo + 2) {
+                runTo = lineTo;
+                continue;
+            }
+            if (runTo >= 0) ColorizeRange(runFrom, runTo, false);
+            runFrom = lineFrom;
+            runTo = lineTo;
+        }
+        ColorizeRange(runFrom, runTo, false);
+    }
+    RichEdit->ScrollCaret();
+    UpdateCaretPosPanel();
+    return made;
 }
 
 bool Session::InsertionFits(size_t bytes)
@@ -142,6 +185,8 @@ void Session::SetImeColors() {}
 void Session::AutoIndentOnEnter(int& key, int shift)
 {
     if (key != VK_RETURN) return;
+    // The line break is typing: it merges with the typing after it.
+    scope::Busy typing(TypingKey);
     // The control is not left to insert a break of its own, so both plain
     // Enter and Ctrl+Enter are inserted here and the key is swallowed.
     key = 0;
@@ -201,12 +246,15 @@ void Session::RichEditKeyDown(int& key, int shift)
 
 void Session::RichEditKeyPress(char& key)
 {
-    if (Busy)
+    if (Busy) {
         key = 0;
-    else if (key == '\t' && tabKey && tabKey())
+    } else if (key == '\t' && tabKey) {
+        // What the Tab key puts in is typing.
+        scope::Busy typing(TypingKey);
+        if (tabKey()) key = 0;
+    } else if (key == '\\' && backslashKey && backslashKey()) {
         key = 0;
-    else if (key == '\\' && backslashKey && backslashKey())
-        key = 0;
+    }
 }
 
 void Session::RichEditSelectionChange()

@@ -85,8 +85,7 @@ std::vector<std::string_view> linesOf(std::string_view text)
 }
 
 // Lines without an origin that stand between two lines with one may still
-// be lines of the file that lay between those two: an edit that split or
-// joined lines and was then undone leaves them so.  They are matched from
+// be lines of the file that lay between those two.  They are matched from
 // both ends of the stretch, line by line, as long as the texts agree.
 void matchStretches(std::vector<int>& origin, const std::vector<std::string_view>& lines,
                     const std::vector<std::string_view>& base)
@@ -95,13 +94,15 @@ void matchStretches(std::vector<int>& origin, const std::vector<std::string_view
     const int baseCount = int(base.size());
     int j = 0;
     while (j < n) {
-        if (origin[size_t(j)] >= 0) {
+        if (origin[size_t(j)] != -1) {
             ++j;
             continue;
         }
         const int j0 = j;
-        while (j < n && origin[size_t(j)] < 0) ++j;
+        while (j < n && origin[size_t(j)] == -1) ++j;
         const int j1 = j;
+        // A neighbour with a break of its own has no place in the file.
+        if ((j0 > 0 && origin[size_t(j0 - 1)] < 0) || (j1 < n && origin[size_t(j1)] < 0)) continue;
         // The file's lines strictly between the known neighbours.
         const int b0 = j0 > 0 ? origin[size_t(j0 - 1)] + 1 : 0;
         const int b1 = j1 < n ? origin[size_t(j1)] : baseCount;
@@ -117,6 +118,21 @@ void matchStretches(std::vector<int>& origin, const std::vector<std::string_view
     }
 }
 
+Break breakOf(const Layout& layout, int origin)
+{
+    if (origin >= 0 && size_t(origin) < layout.breaks.size()) return layout.breaks[size_t(origin)];
+    if (origin <= -2 && origin >= -4) return Break(-2 - origin);
+    // The file's last line had no break: one given to it now is new.
+    return layout.dominant;
+}
+
+// A lone CR right before an empty line's lone LF would read back as one
+// CR LF, and the line would be gone: such a line's break is CR LF.
+Break writtenAfter(Break previous, Break own, bool empty)
+{
+    return previous == Break::CR && own == Break::LF && empty ? Break::CRLF : own;
+}
+
 }  // namespace
 
 std::string toFileBytes(std::string_view text, const Layout& layout)
@@ -124,22 +140,50 @@ std::string toFileBytes(std::string_view text, const Layout& layout)
     const std::vector<std::string_view> lines = linesOf(text);
     std::vector<int> origin = layout.origin;
     // A text the layout did not follow line by line is matched as a whole.
-    if (origin.size() != lines.size()) origin.assign(lines.size(), -1);
-    bool uniform = true;
-    for (Break b : layout.breaks) uniform = uniform && b == layout.dominant;
-    if (!uniform && std::find(origin.begin(), origin.end(), -1) != origin.end())
-        matchStretches(origin, lines, linesOf(layout.baseline));
+    // In one it followed, a line without an origin is one the edits made:
+    // the lines an Undo parts again get their own breaks back from it.
+    if (origin.size() != lines.size()) {
+        origin.assign(lines.size(), -1);
+        bool uniform = true;
+        for (Break b : layout.breaks) uniform = uniform && b == layout.dominant;
+        if (!uniform) matchStretches(origin, lines, linesOf(layout.baseline));
+    }
 
     std::string out;
     out.reserve(text.size());
+    Break previous = Break::CRLF;
     for (size_t k = 0; k < lines.size(); ++k) {
         out.append(lines[k]);
         if (k + 1 == lines.size()) break;
-        const int o = origin[k];
-        // The file's last line had no break: one given to it now is new.
-        out += breakBytes(o >= 0 && size_t(o) < layout.breaks.size() ? layout.breaks[size_t(o)] : layout.dominant);
+        previous = writtenAfter(previous, breakOf(layout, origin[k]), lines[k].empty());
+        out += breakBytes(previous);
     }
     return out;
+}
+
+std::string breaksOfLines(const Layout& layout, const TextDocument& doc, int first, int count)
+{
+    const bool followed = int(layout.origin.size()) == doc.lineCount();
+    auto own = [&](int line) { return breakOf(layout, followed ? layout.origin[size_t(line)] : -1); };
+    first = std::clamp(first, 0, doc.lineCount());
+    count = std::clamp(count, 0, doc.lineCount() - first);
+    std::string out;
+    out.reserve(size_t(count));
+    Break previous = first > 0 ? own(first - 1) : Break::CRLF;
+    for (int line = first; line < first + count; ++line) {
+        previous = writtenAfter(previous, own(line), doc.lineLength(line) == 0);
+        out += char(previous);
+    }
+    return out;
+}
+
+void setBreaksOfLines(Layout& layout, int first, std::string_view breaks)
+{
+    for (size_t k = 0; k < breaks.size(); ++k) {
+        const size_t line = size_t(first) + k;
+        if (first < 0 || line >= layout.origin.size() || (unsigned char)breaks[k] > char(Break::CR)) continue;
+        layout.origin[line] = -2 - int(breaks[k]);
+    }
 }
 
 void followChange(Layout& layout, const TextDocument& now, const TextDocument::Change& change)

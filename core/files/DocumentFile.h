@@ -56,8 +56,10 @@ enum class Break : unsigned char { CRLF, LF, CR };
 // the edits made.  A line keeps its origin through every edit inside it; a
 // line split or joined keeps it only where it stayed whole.  A save gives
 // every line with an origin that line's own break, looks for the lines of
-// the file among those without one (an undo puts back what an edit took),
-// and gives the rest the file's most frequent break (`dominant`).
+// the file only when the layout did not follow the text, and gives the rest
+// the file's most frequent break (`dominant`).  An origin
+// below -1 gives its line a break of its own, -2 - (the Break): Undo and
+// Redo put back the breaks their lines had (setBreaksOfLines).
 struct Layout {
     std::string baseline;
     std::vector<Break> breaks;
@@ -78,6 +80,10 @@ std::string toFileBytes(std::string_view text, const Layout& layout);
 // Moves the layout's origins on by one change of the document that holds
 // the editor's text (`now` is the document after it).
 void followChange(Layout& layout, const TextDocument& now, const TextDocument::Change& change);
+// The breaks a save gives `count` lines of the document from `first`, one
+// byte (a Break) per line, and lines given such breaks back.
+std::string breaksOfLines(const Layout& layout, const TextDocument& doc, int first, int count);
+void setBreaksOfLines(Layout& layout, int first, std::string_view breaks);
 
 // One version of a file on disk: a file that another program has written
 // since (or replaced by another) no longer has the stamp it had.

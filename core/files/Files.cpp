@@ -45,7 +45,21 @@ void adoptLayout(Session& form, docfile::Layout layout)
 {
     Session::DocumentState& state = form.documentState();
     state.layout = std::move(layout);
-    if (!form.RichEdit || state.followed == &form.RichEdit->Document()) return;
+    if (!form.RichEdit) return;
+    if (form.UndoManager) {
+        // Undo and Redo give the lines they put back the breaks they had.
+        std::weak_ptr<Session::DocumentState> owner = form.Document;
+        const TextDocument* text = &form.RichEdit->Document();
+        form.UndoManager->SetLineMarks(
+            {[owner, text](int first, int count) {
+                 const auto s = owner.lock();
+                 return s ? docfile::breaksOfLines(s->layout, *text, first, count) : std::string();
+             },
+             [owner](int first, std::string_view breaks) {
+                 if (const auto s = owner.lock()) docfile::setBreaksOfLines(s->layout, first, breaks);
+             }});
+    }
+    if (state.followed == &form.RichEdit->Document()) return;
     const TextDocument& doc = form.RichEdit->Document();
     state.followed = &doc;
     // The listener lives as long as the editor's document; the state may go

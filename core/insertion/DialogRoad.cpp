@@ -1,4 +1,5 @@
 #include "core/insertion/DialogRoad.h"
+#include "core/undo/MultiUndo.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -196,6 +197,12 @@ void finish(Session& form, TDialogForm& dialog, const Steps& steps, const std::f
     if (steps.placement != Placement::RememberedCentre) return;
     storeCentre(form, dialog);
     if (keep) keep();
+}
+
+void asOneStep(Session& form, const std::function<void()>& edits)
+{
+    UndoStep step(form.UndoManager);
+    edits();
 }
 
 wrap::EditorState editorState(Session& form)

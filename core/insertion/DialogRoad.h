@@ -69,6 +69,9 @@ int execChecked(TDialogForm& dialog, FieldUse use);
 // The first half of the road for a dialog the caller owns: help context,
 // placement, preload, modal run.  Returns the modal result.
 int show(Session& form, TDialogForm& dialog, const Steps& steps, const std::function<void()>& preload);
+// Runs what a dialog's OK puts into the document as one step of the undo
+// history, however many edits it takes.
+void asOneStep(Session& form, const std::function<void()>& edits);
 // The second half, whatever the result: the centre is stored and keep copies
 // the choices back.  The screen- and window-centred dialogs remember nothing.
 void finish(Session& form, TDialogForm& dialog, const Steps& steps, const std::function<void()>& keep);
@@ -84,7 +87,7 @@ bool ask(Session& form, const Steps& steps, const std::function<void(Dialog&)>& 
     const int result = show(form, d, steps, [&] {
         if (preload) preload(d);
     });
-    if (result == mrOk && onOk) onOk(d);
+    if (result == mrOk && onOk) asOneStep(form, [&] { onOk(d); });
     finish(form, d, steps, [&] {
         if (keep) keep(d);
     });

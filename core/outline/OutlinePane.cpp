@@ -18,6 +18,7 @@
 #include "core/commands/ResidentForms.h"
 #include "core/insertion/Writable.h"
 #include "core/outline/Outline.h"
+#include "core/undo/MultiUndo.h"
 #include "platform/Ask.h"
 #include "platform/Cp932.h"
 
@@ -369,7 +370,9 @@ void Session::TreeViewDragDrop(const QObject* source, QTreeWidgetItem* target)
     if (section.empty() || section.back() != '\n') section += "\r\n";
     const int copied = int(section.size());
 
-    // The copy goes in first: nothing is deleted unless it went in.
+    // The copy goes in first: nothing is deleted unless it went in.  The
+    // move is one step of the history.
+    UndoStep step(UndoManager);
     RichEdit->Select(T, 0);
     if (!RichEdit->SetSelText(section)) return;
     ColorizeLines(T, T + copied);

@@ -10,13 +10,11 @@
 #include "core/commands/ResidentForms.h"
 #include "core/edit/Editing.h"
 #include "core/insertion/Writable.h"
-#include "core/undo/MultiUndo.h"
 #include "core/search/Search.h"
 #include "core/search/SearchForms.h"
 #include "forms/SearchToolForms.h"
 #include "platform/Ask.h"
 #include "platform/Cp932.h"
-#include "platform/Scope.h"
 
 namespace {
 
@@ -37,11 +35,15 @@ void selectHit(TRichEdit* edit, int hit, int length)
     edit->ScrollCaret();
 }
 
+// A text typed into a dialog, as it stands once put into the document: its
+// line breaks are CR LF there, and every length is measured so.
+std::string documentBytes(const QString& text) { return TextDocument::withCrLf(cp932::encodeIncoming(text)); }
+
 // Down from the selection start, passing over the hit the previous search
 // selected.  Selects the hit, or says nothing was found.
 bool searchDown(TRichEdit* edit, const QString& searchText, const textsearch::Options& options)
 {
-    const std::string s = cp932::encodeIncoming(searchText);
+    const std::string s = documentBytes(searchText);
     const std::string text = edit->Text();
     int from = edit->SelStart();
     if (edit->SelLength() > 0) from += static_cast<int>(s.size());
@@ -56,7 +58,7 @@ bool searchDown(TRichEdit* edit, const QString& searchText, const textsearch::Op
 
 bool searchUp(TRichEdit* edit, const QString& searchText, const textsearch::Options& options)
 {
-    const std::string s = cp932::encodeIncoming(searchText);
+    const std::string s = documentBytes(searchText);
     const int hit = textsearch::findUp(edit->Text(), s, edit->SelStart(), options);
     if (hit < 0) {
         notFound(searchText);
@@ -66,55 +68,26 @@ bool searchUp(TRichEdit* edit, const QString& searchText, const textsearch::Opti
     return true;
 }
 
-// What Replace All did: replacements made, and whether the next one was
+// What a replacement did: replacements made, and whether the next one was
 // refused at the length limit (its hit is then selected).
-struct ReplaceAllResult {
+struct Replaced {
     int count = 0;
     bool refused = false;
 };
 
-bool holdsBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
-
-// Replace All in one edit.  The hits are those the one-by-one road finds
-// (each search going on behind the previous replacement), found on one copy
-// of the text; the editor gets them in one batch with its events masked; the
-// undo history gets them as one entry, the touched lines are recoloured
-// once, and the caret ends where the one-by-one road leaves it.  Neither text may
-// hold a line break.
-ReplaceAllResult replaceAllAtOnce(Session& main, const std::string& s, const std::string& r,
-                                  const textsearch::Options& options)
+// The one road of every replacement, one hit or all of them: the hits
+// (ascending positions in the editor's text, each as long as s) become r
+// through the replacement primitive, one edit and one step of the history.
+// Each replacement is measured against the length limit before anything
+// changes; the first that would pass it is not made, nor any after it, and
+// its hit is selected.
+Replaced replaceHits(Session& main, std::vector<int> hits, int sLength, const std::string& r)
 {
     TRichEdit* edit = main.RichEdit;
-    const int sLength = static_cast<int>(s.size());
     const int rLength = static_cast<int>(r.size());
-    const std::string text = edit->Text();
-    const int selStart = edit->SelStart();
-
-    // Only a selection that is itself a hit is replaced, so a selection the
-    // user made by hand never turns into the replacement text.
-    std::vector<int> hits;
-    if (edit->SelLength() == sLength &&
-        textsearch::findDown(text, s, selStart, selStart + sLength, options) == selStart) {
-        textsearch::Preceding before;
-        if (rLength > 0) {
-            before = {true, cp932::charStart(r, 0, r.size() - 1) == r.size() - 1, static_cast<unsigned char>(r.back())};
-        } else if (selStart > 0) {
-            const size_t lineStart = text.rfind('\n', size_t(selStart) - 1);
-            const size_t previous =
-                cp932::charStart(text, lineStart == std::string::npos ? 0 : lineStart + 1, size_t(selStart) - 1);
-            before = {true, size_t(selStart) - previous == 1, static_cast<unsigned char>(text[size_t(selStart) - 1])};
-        }
-        hits = textsearch::replaceAllHits(text, s, r, selStart + sLength, &before, options);
-        hits.insert(hits.begin(), selStart);
-    } else {
-        hits = textsearch::replaceAllHits(text, s, r, selStart, nullptr, options);
-    }
-
-    // The length limit as the one-by-one road meets it: the first
-    // replacement that would pass it is refused, with those before it made.
-    ReplaceAllResult result;
     const int shift = rLength - sLength;
-    long long length = static_cast<long long>(text.size());
+    Replaced result;
+    long long length = edit->GetTextLen();
     size_t made = 0;
     while (made < hits.size() && editing::fitsWithin(length, sLength, rLength, edit->MaxLength())) {
         length += shift;
@@ -122,49 +95,50 @@ ReplaceAllResult replaceAllAtOnce(Session& main, const std::string& s, const std
     }
     result.count = static_cast<int>(made);
     result.refused = made < hits.size();
-    hits.resize(made + (result.refused ? 1 : 0));
-    const int refusedHit = result.refused ? hits.back() + static_cast<int>(made) * shift : -1;
-    if (result.refused) hits.pop_back();
-
-    if (!hits.empty()) {
-        if (main.UndoManager) main.UndoManager->CatchUp();
-        {
-            scope::EventMask quiet(*edit, ENM_NONE);
-            edit->ReplaceRanges(hits, sLength, r);
-            const int last = hits.back() + static_cast<int>(hits.size() - 1) * shift;
-            edit->Select(last + rLength, 0, BreakSide::AfterLF);
-            if (main.UndoManager) main.UndoManager->RecordReplacements(hits, sLength, r);
-        }
-        main.TextChanged = true;
-        main.UpdateModifiedPanel();
-
-        // Each run of touched lines is coloured once.
-        if (main.AutoColor) {
-            const TextDocument& doc = edit->Document();
-            int runFrom = -1, runTo = -1;
-            for (size_t k = 0; k < hits.size(); ++k) {
-                const int at = hits[k] + static_cast<int>(k) * shift;
-                if (runTo >= 0 && at + rLength <= runTo) continue;
-                const int lineFrom = runTo >= 0 && at <= runTo ? runFrom : doc.lineStart(doc.lineOfPosition(at));
-                const int lastLine = doc.lineOfPosition(at + rLength);
-                const int lineTo = doc.lineStart(lastLine) + doc.lineLength(lastLine);
-                if (runTo >= 0 && lineFrom <= runTo + 2) {
-                    runTo = lineTo;
-                    continue;
-                }
-                if (runTo >= 0) main.ColorizeRange(runFrom, runTo, false);
-                runFrom = lineFrom;
-                runTo = lineTo;
-            }
-            main.ColorizeRange(runFrom, runTo, false);
-        }
-    }
-    if (refusedHit >= 0)
+    const int refusedHit = result.refused ? hits[made] + static_cast<int>(made) * shift : -1;
+    hits.resize(made);
+    std::vector<TextDocument::Replacement> spans;
+    spans.reserve(hits.size());
+    for (const int hit : hits) spans.push_back({hit, sLength, r});
+    main.ReplaceRanges(std::move(spans));
+    if (refusedHit >= 0) {
         selectHit(edit, refusedHit, sLength);
-    else
-        edit->ScrollCaret();
-    main.UpdateCaretPosPanel();
+        main.UpdateCaretPosPanel();
+    }
     return result;
+}
+
+// Whether the selection is itself a hit: only such a selection is replaced,
+// so that a selection the user made by hand never turns into the
+// replacement text.
+bool selectionIsHit(TRichEdit* edit, const std::string& text, const std::string& s, const textsearch::Options& options)
+{
+    const int start = edit->SelStart();
+    const int sLength = static_cast<int>(s.size());
+    return edit->SelLength() == sLength && textsearch::findDown(text, s, start, start + sLength, options) == start;
+}
+
+// The hits Replace All makes, from the caret on, each search going on
+// behind the previous replacement; a selected hit is the first.
+std::vector<int> replaceAllHits(TRichEdit* edit, const std::string& s, const std::string& r,
+                                const textsearch::Options& options)
+{
+    const std::string text = edit->Text();
+    const int selStart = edit->SelStart();
+    const int sLength = static_cast<int>(s.size());
+    if (!selectionIsHit(edit, text, s, options)) return textsearch::replaceAllHits(text, s, r, selStart, nullptr, options);
+    textsearch::Preceding before;
+    if (!r.empty()) {
+        before = {true, cp932::charStart(r, 0, r.size() - 1) == r.size() - 1, static_cast<unsigned char>(r.back())};
+    } else if (selStart > 0) {
+        const size_t lineStart = text.rfind('\n', size_t(selStart) - 1);
+        const size_t previous =
+            cp932::charStart(text, lineStart == std::string::npos ? 0 : lineStart + 1, size_t(selStart) - 1);
+        before = {true, size_t(selStart) - previous == 1, static_cast<unsigned char>(text[size_t(selStart) - 1])};
+    }
+    std::vector<int> hits = textsearch::replaceAllHits(text, s, r, selStart + sLength, &before, options);
+    hits.insert(hits.begin(), selStart);
+    return hits;
 }
 
 void ensureSearchForms(Session& main)
@@ -297,64 +271,42 @@ void Session::ReplaceText(bool all)
     if (!writable::writableOrWarn(FormReplace->ui.EditReplace->text(), FormReplace->windowTitle(),
                                   QString::fromUtf8("その文字を直すか消して下さい。")))
         return;
-    const std::string s = cp932::encodeIncoming(SearchText);
-    const std::string r = cp932::encodeIncoming(FormReplace->ui.EditReplace->text());
+    const std::string s = documentBytes(SearchText);
+    const std::string r = documentBytes(FormReplace->ui.EditReplace->text());
     const textsearch::Options options = optionsOf(FormReplace->ui.cbWholeWord, FormReplace->ui.cbMatchCase);
     const int sLength = static_cast<int>(s.size());
-    const int rLength = static_cast<int>(r.size());
 
-    int count = 0;
-    bool refused = false;
-    int position = RichEdit->SelStart();
-    if (all && !holdsBreak(s) && !holdsBreak(r)) {
-        const ReplaceAllResult result = replaceAllAtOnce(*this, s, r, options);
-        count = result.count;
-        refused = result.refused;
+    Replaced result;
+    if (all) {
+        result = replaceHits(*this, replaceAllHits(RichEdit, s, r, options), sLength, r);
     } else {
-        // Replace All is one step of the history, on this road too.
-        MultiUndo* history = all ? UndoManager : nullptr;
-        if (history) history->BeginGroup();
-        scope::Exit endGroup([history] {
-            if (history) history->EndGroup();
-        });
-        while (true) {
-            // Only a selection that is itself a hit is replaced, so a selection
-            // the user made by hand never turns into the replacement text.
-            const int start = RichEdit->SelStart();
-            if (RichEdit->SelLength() == sLength &&
-                textsearch::findDown(RichEdit->Text(), s, start, start + sLength, options) == start) {
-                // A replacement the length limit would refuse ends the command
-                // here, its hit still selected, and the user is told.
-                if (!editing::fitsWithin(RichEdit->GetTextLen(), sLength, rLength, RichEdit->MaxLength())) {
-                    refused = true;
-                    break;
-                }
-                ++count;
-                position = start + rLength;
-                InsertText(r);
-            }
+        // The selected hit (the one the previous search found) is replaced,
+        // then the next one is found behind its replacement.
+        int position = RichEdit->SelStart();
+        if (selectionIsHit(RichEdit, RichEdit->Text(), s, options)) {
+            result = replaceHits(*this, {position}, sLength, r);
+            position += static_cast<int>(r.size());
+        }
+        if (!result.refused) {
             const std::string text = RichEdit->Text();
             const int hit = textsearch::findDown(text, s, position, static_cast<int>(text.size()), options);
-            if (hit < 0) {
-                if (!all) notFound(SearchText);
-                break;
-            }
-            selectHit(RichEdit, hit, sLength);
-            position = hit + rLength;
-            if (!all) break;
+            if (hit < 0)
+                notFound(SearchText);
+            else
+                selectHit(RichEdit, hit, sLength);
         }
     }
-    if (refused) {
+    if (result.refused) {
         QString message = editing::overLimitMessage(QString::fromUtf8("置換すると"), RichEdit->MaxLength());
-        if (all && count > 0)
-            message = QString::number(count) + QString::fromUtf8(" 個置換しました。\r\n残りは、") + message;
+        if (all && result.count > 0)
+            message = QString::number(result.count) + QString::fromUtf8(" 個置換しました。\r\n残りは、") + message;
         ask::messageBox(message, QString::fromUtf8("置換"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!all) return;
-    if (count > 0)
-        ask::messageBox(QString::number(count) + QString::fromUtf8(" 個置換しました。"), QString::fromUtf8("置換"),
-                        MB_OK | MB_ICONINFORMATION);
+    if (result.count > 0)
+        ask::messageBox(QString::number(result.count) + QString::fromUtf8(" 個置換しました。"),
+                        QString::fromUtf8("置換"), MB_OK | MB_ICONINFORMATION);
     else
         ask::messageBox(QString::fromUtf8("置換する文字列が見つかりませんでした。"), QString::fromUtf8("置換"),
                         MB_OK | MB_ICONINFORMATION);

@@ -172,7 +172,21 @@ public:
     // Caret when the input method began composing, and when it committed.
     int ImeCompositionStart = 0;
     int ImeCompositionEnd = 0;
-    void InsertText(const std::string& text);
+    // The insertion primitive: the text in place of the selection, one edit.
+    // A command's insertion is one step of the history; while TypingKey is
+    // set (the editor's own Enter and Tab) it is typing, which merges with
+    // the typing around it.  False when the text was refused (the size
+    // limit): nothing changed.
+    bool InsertText(const std::string& text);
+    bool TypingKey = false;
+    // The replacement primitive, for commands that replace many ranges at
+    // once: each span's range (positions in the text, ascending, apart, on
+    // character boundaries) becomes its text, in one edit that is one step of
+    // the history; the touched lines are recoloured and the caret ends behind
+    // the last replacement.  The size limit is the caller's to check.
+    // Returns the replacements as made (a stray byte beside one may have
+    // become "?").
+    std::vector<TextDocument::Replacement> ReplaceRanges(std::vector<TextDocument::Replacement> spans);
     // Whether `bytes` bytes in place of the selection keep the document
     // within the editor's limit; when not, the status bar says so.
     bool InsertionFits(size_t bytes);

@@ -1,5 +1,5 @@
-// The text-tool commands of the Edit menu.  Each rewrites the text in place
-// and then starts the undo history afresh from the new text.
+// The text-tool commands of the Edit menu.  Each makes its changes through
+// the replacement primitive: one edit, one step of the undo history.
 #include <QDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -7,7 +7,6 @@
 #include "core/session/Session.h"
 #include "core/edit/Editing.h"
 #include "core/insertion/DialogRoad.h"
-#include "core/undo/MultiUndo.h"
 #include "core/tools/TextTools.h"
 #include "forms/SearchToolForms.h"
 #include "platform/Ask.h"
@@ -35,37 +34,39 @@ int runTool(Session& main, QDialog& form)
     return ask::execModal(form);
 }
 
-void resetUndo(Session& main)
-{
-    if (main.UndoManager) main.UndoManager->Reset();
-}
-
 void information(const QString& text, const char* caption)
 {
     ask::messageBox(text, QString::fromUtf8(caption), MB_OK | MB_ICONINFORMATION);
 }
 
-// Replaces each of the given ranges (ascending, in the text as it was) by
-// the same text through the insertion primitive.
+// Replaces each of the given ranges (ascending, in the text as it is) by the
+// same text.
 void replaceEach(Session& main, const std::vector<int>& starts, int length, const std::string& replacement)
 {
-    int shift = 0;
-    for (int start : starts) {
-        main.RichEdit->Select(start + shift, length);
-        main.InsertText(replacement);
-        shift += static_cast<int>(replacement.size()) - length;
-    }
+    std::vector<TextDocument::Replacement> spans;
+    spans.reserve(starts.size());
+    for (const int start : starts) spans.push_back({start, length, replacement});
+    main.ReplaceRanges(std::move(spans));
 }
 
-// A whole-text rewrite that would pass the length limit is refused before
-// anything changes: the undo history is reset after these commands, so a
-// rewrite cut short half-way could not be taken back.
+// A command that would pass the length limit is refused before anything
+// changes.
 bool refusedAtLimit(Session& main, long long growth, const QString& action, const char* caption)
 {
     if (editing::fitsWithin(main.RichEdit->GetTextLen(), 0, growth, main.RichEdit->MaxLength())) return false;
     ask::messageBox(editing::overLimitMessage(action, main.RichEdit->MaxLength()), QString::fromUtf8(caption),
                     MB_OK | MB_ICONEXCLAMATION);
     return true;
+}
+
+// The lines a selection covers: from its start's line to its end's, but a
+// selection that ends at the very start of a line does not take that line.
+std::pair<int, int> selectedLines(const TRichEdit& edit, int start, int length)
+{
+    const int first = edit.LineFromChar(start);
+    int last = edit.LineFromChar(start + length);
+    if (length > 0 && last > first && edit.LineIndex(last) == start + length) --last;
+    return {first, last};
 }
 
 int helpOr(const Session& main, const char* item, int fallback)
@@ -87,7 +88,6 @@ void Session::MenuSearchZenSpaceClick()
     if (refusedAtLimit(*this, growth, QString::fromUtf8("置換すると"), "全角空白置換")) return;
     replaceEach(*this, hits, 2, replacement);
     information(QString::number(hits.size()) + QString::fromUtf8("個の全角空白を置換しました。"), "全角空白置換");
-    resetUndo(*this);
 }
 
 void Session::MenuEditTabSpaceClick()
@@ -108,7 +108,6 @@ void Session::MenuEditTabSpaceClick()
     RichEdit->SetSelStart(caret);
     information(QString::number(tabs.size()) + QString::fromUtf8("個のタブを半角空白に置換しました。"),
                 "タブ→空白変換");
-    resetUndo(*this);
 }
 
 void Session::MenuEditEndSpaceCutClick()
@@ -122,28 +121,22 @@ void Session::MenuEditEndSpaceCutClick()
 
     // The editor's lines are the text's CR LF lines whatever the wrap, so
     // the blanks go from real lines, never from display lines.
-    auto trimLine = [this](int line) {
-        const std::string text = RichEdit->Line(line);
-        const int keep = texttools::trimmedLength(text);
-        if (keep == static_cast<int>(text.size())) return;
-        RichEdit->Select(RichEdit->LineIndex(line) + keep, static_cast<int>(text.size()) - keep);
-        RichEdit->SetSelText("");
-    };
+    int first = 0, last = -1;
     switch (form.ui.RadioGroup1.ItemIndex()) {
-        case 0:
-            for (int line = 0; line < RichEdit->LineCount(); ++line) trimLine(line);
-            break;
-        case 1: trimLine(RichEdit->LineFromChar(start)); break;
-        case 2: {
-            const int first = RichEdit->LineFromChar(start);
-            const int last = RichEdit->LineFromChar(start + length);
-            for (int line = first; line <= last; ++line) trimLine(line);
-            break;
-        }
+        case 0: last = RichEdit->LineCount() - 1; break;
+        case 1: first = last = RichEdit->LineFromChar(start); break;
+        case 2: std::tie(first, last) = selectedLines(*RichEdit, start, length); break;
         default: break;
     }
+    std::vector<TextDocument::Replacement> spans;
+    for (int line = first; line <= last; ++line) {
+        const std::string text = RichEdit->Line(line);
+        const int keep = texttools::trimmedLength(text);
+        if (keep < static_cast<int>(text.size()))
+            spans.push_back({RichEdit->LineIndex(line) + keep, static_cast<int>(text.size()) - keep, {}});
+    }
+    ReplaceRanges(std::move(spans));
     RichEdit->SetSelStart(start);
-    resetUndo(*this);
 }
 
 void Session::MenuEditLineNumClick()
@@ -154,19 +147,16 @@ void Session::MenuEditLineNumClick()
     if (length <= 0) {
         information(QString::fromUtf8("行番号を付加したい範囲を選択してから、\r\nこのメニューを実行して下さい。"),
                     "行番号付加");
-        resetUndo(*this);
         return;
     }
-    const int first = RichEdit->LineFromChar(start);
-    const int last = RichEdit->LineFromChar(start + length);
+    const auto [first, last] = selectedLines(*RichEdit, start, length);
     const int width = texttools::digitCount(last - first + 1);
     if (refusedAtLimit(*this, static_cast<long long>(last - first + 1) * (width + 1),
                        QString::fromUtf8("行番号を付加すると"), "行番号付加"))
         return;
-    for (int line = first; line <= last; ++line) {
-        RichEdit->Select(RichEdit->LineIndex(line), 0);
-        RichEdit->SetSelText(texttools::lineNumberPrefix(line - first + 1, width));
-    }
+    std::vector<TextDocument::Replacement> spans;
+    for (int line = first; line <= last; ++line)
+        spans.push_back({RichEdit->LineIndex(line), 0, texttools::lineNumberPrefix(line - first + 1, width)});
+    ReplaceRanges(std::move(spans));
     RichEdit->SetSelStart(start);
-    resetUndo(*this);
 }

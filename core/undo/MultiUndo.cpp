@@ -29,29 +29,18 @@ public:
         tail = span.tail;
         return true;
     }
+    bool LastChangeTyped() const override { return !e_->LastChange().command; }
     int TextLength() const override { return doc_.length(); }
+    int LineOf(int pos) const override { return doc_.lineOfPosition(pos); }
     std::string TextRange(int start, int end) const override { return doc_.range(start, end); }
     bool ReplaceSpans(const std::vector<TextDocument::Replacement>& spans) override
     {
         // The limit is the whole replacement's to meet, not each step's.
         long long length = doc_.length();
-        bool breaks = false;
-        const std::string_view all = doc_.text();
-        for (const TextDocument::Replacement& r : spans) {
-            length += (long long)r.text.size() - r.length;
-            breaks = breaks || r.text.find_first_of("\r\n") != std::string::npos ||
-                     all.substr(size_t(r.start), size_t(r.length)).find_first_of("\r\n") != std::string_view::npos;
-        }
+        for (const TextDocument::Replacement& r : spans) length += (long long)r.text.size() - r.length;
         if (length > e_->MaxLength()) return false;
-        if (spans.size() > 1 && !breaks) {
-            e_->ReplaceSpans(spans);
-            return true;
-        }
-        const int limit = e_->MaxLength();
-        e_->SetMaxLength(std::numeric_limits<int>::max());
-        const bool done = UndoEditor::ReplaceSpans(spans);
-        e_->SetMaxLength(limit);
-        return done;
+        e_->ReplaceSpans(spans);
+        return true;
     }
 
 private:
@@ -164,6 +153,9 @@ void MultiUndo::Reset()
     lastKey = KeyOther;
     prevText = edit->Text();
     prevRevision = edit->Revision();
+    refreshMarks();
+    // A command under way goes on into the new history.
+    group = {};
     // The actual selection, so that typing over a selection made before the
     // reset (a jump to a line, say) is recorded as a replacement.
     selStart = edit->SelStart();
@@ -230,16 +222,29 @@ void MultiUndo::OnChange()
         const int N = edit->TextLength();
         if (start >= 0 && tail >= 0 && start + tail <= std::min(P, N)) {
             Edited text{prevText, start, P - start - tail, edit->TextRange(start, N - tail)};
-            if (!busy && record(text)) lastWasUndo = lastWasRedo = false;
+            recordChange(text);
             prevText.replace(size_t(start), size_t(text.removed), text.added);
             prevRevision = revision;
             return;
         }
     }
     Edited text{prevText, 0, P, edit->Text()};
-    if (!busy && record(text)) lastWasUndo = lastWasRedo = false;
+    recordChange(text);
     prevText = std::move(text.added);
     prevRevision = revision;
+}
+
+void MultiUndo::recordChange(const Edited& text)
+{
+    // Undo and Redo take the marks of their lines as they put them back;
+    // a command's lines are marked when it ends.
+    if (busy) return;
+    const Recorded before = recordedNow();
+    if (record(text)) lastWasUndo = lastWasRedo = false;
+    if (groupDepth == 0)
+        markChange(before, text.start,
+                   breaksIn(std::string_view(prevText).substr(size_t(text.start), size_t(text.removed))),
+                   breaksIn(text.added));
 }
 
 bool MultiUndo::explains(const Edited& text, int pos, int del, int ins) const
@@ -264,6 +269,18 @@ bool MultiUndo::record(const Edited& text)
         prevSelLength = 0;
         return false;
     }
+    if (groupDepth > 0) {
+        // A command's edit is taken as it is: the whole command is one entry.
+        if (text.start == 0 && text.removed == int(prevText.size())) {
+            const Difference d = differenceOf(text.added);
+            compose(group, d.start, d.removed, d.inserted);
+        } else {
+            compose(group, text.start, prevText.substr(size_t(text.start), size_t(text.removed)), text.added);
+        }
+        dragMove = 0;
+        prevSelLength = 0;
+        return true;
+    }
     if (recordInferred(text)) return true;
     if (text.start == 0 && text.removed == int(prevText.size()))
         recordDifference(text.added);
@@ -275,6 +292,8 @@ bool MultiUndo::record(const Edited& text)
 bool MultiUndo::recordInferred(const Edited& T)
 {
     const int c = edit->SelStart();
+    // A drop or a paste the editor took by itself is a step of its own.
+    const bool typed = edit->LastChangeTyped();
     const int N = int(T.size()), P = int(prevText.size());
 
     if (prevSelLength != 0) {
@@ -286,42 +305,30 @@ bool MultiUndo::recordInferred(const Edited& T)
             const int inserted = c - ps;
             const int deleted = inserted + (P - N);
             if (deleted == pl && inserted >= 0 && explains(T, ps, deleted, inserted)) {
+                // Text typed over the selection is one step: the text without
+                // the selection never stood on the screen.
                 const std::string removed = prevText.substr(size_t(ps), size_t(deleted));
-                // The text without the selection never stood on the screen; it
-                // is no step of the history where it would join a stray byte
-                // with its neighbour.
-                if (inserted > 0 && cp932::removalJoinsStrayByte(prevText, size_t(ps), size_t(ps + deleted))) {
-                    addReplace(ps, removed, T.substr(ps, inserted));
-                    return true;
-                }
                 breakGroup();
-                addDelete(ps, ps + deleted, removed);
-                if (inserted > 0) addInsert(ps, c, T.substr(ps, inserted));
+                if (inserted > 0)
+                    addReplace(ps, removed, T.substr(ps, inserted), typed);
+                else
+                    addDelete(ps, ps + deleted, removed, typed);
                 return true;
             }
         } else {
             dragMove = 0;
             const int os = dragOldStart, ol = dragOldLength, ns = dragNewStart, nl = dragNewLength;
-            if (os >= 0 && ol > 0 && os + ol <= P && ns >= 0 && nl == ol) {
+            if (os >= 0 && ol > 0 && os + ol <= P && ns >= 0 && nl == ol && N == P + ol) {
+                // A copy: the text stays where it was and appears again.
                 const std::string moved = prevText.substr(size_t(os), size_t(ol));
-                if (N == P + ol) {
-                    // A copy: the text stays where it was and appears again.
-                    if (explains(T, ns, 0, ol) && T.holds(ns, moved.data(), ol)) {
-                        breakGroup();
-                        addInsert(ns, ns + ol, moved);
-                        return true;
-                    }
-                } else if (N == P && ns + ol <= N && !cp932::removalJoinsStrayByte(prevText, size_t(os), size_t(os + ol))) {
-                    std::string expected = prevText;
-                    expected.erase(size_t(os), size_t(ol));
-                    expected.insert(size_t(ns), moved);
-                    if (int(expected.size()) == N && T.holds(0, expected.data(), N)) {
-                        addDelete(os, os + ol, moved);
-                        addInsert(ns, ns + nl, moved);
-                        return true;
-                    }
+                if (explains(T, ns, 0, ol) && T.holds(ns, moved.data(), ol)) {
+                    breakGroup();
+                    addInsert(ns, ns + ol, moved, false);
+                    return true;
                 }
             }
+            // A move is told as what it changed, one step.
+            return false;
         }
     }
     dragMove = 0;
@@ -329,15 +336,15 @@ bool MultiUndo::recordInferred(const Edited& T)
     if (N > P) {
         const int I = N - P;
         if (!explains(T, c - I, 0, I)) return false;
-        if (lastKey == KeyEnter) breakGroup();
+        if (lastKey == KeyEnter || !typed) breakGroup();
         lastKey = KeyOther;
-        addInsert(c - I, c, T.substr(c - I, I));
+        addInsert(c - I, c, T.substr(c - I, I), typed);
         return true;
     }
     const int D = P - N;
     if (D == 0 || !explains(T, c, D, 0)) return false;
     if (lastKey == KeyDelete) {
-        addDelete(c, c + D, prevText.substr(size_t(c), size_t(D)));
+        addDelete(c, c + D, prevText.substr(size_t(c), size_t(D)), true);
         return true;
     }
     if (lastKey == KeyBack) {
@@ -347,62 +354,68 @@ bool MultiUndo::recordInferred(const Edited& T)
     return false;
 }
 
-void MultiUndo::recordDifference(const std::string& T)
+MultiUndo::Difference MultiUndo::differenceOf(const std::string& T) const
 {
     const size_t P = prevText.size(), N = T.size();
     size_t p = commonPrefix(prevText, T);
     p = cp932::charStart(prevText, lineStartBefore(prevText, p), p);
     size_t s = std::min(commonSuffix(prevText, T), std::min(P, N) - p);
     while (s > 0 && !(isCharBoundary(prevText, P - s) && isCharBoundary(T, N - s))) --s;
-    const size_t del = P - p - s, ins = N - p - s;
-    // One change the events do not explain is one step: the text between a
-    // deletion and an insertion was never on the screen.
-    if (del > 0 && ins > 0) {
-        addReplace(int(p), prevText.substr(p, del), T.substr(p, ins));
+    return {int(p), prevText.substr(p, P - p - s), T.substr(p, N - p - s)};
+}
+
+void MultiUndo::recordDifference(const std::string& T) { recordDifference(differenceOf(T)); }
+
+void MultiUndo::recordDifference(const Difference& d)
+{
+    // One change the events do not explain is one step of its own: the text
+    // between a deletion and an insertion was never on the screen.
+    if (!d.removed.empty() && !d.inserted.empty()) {
+        addReplace(d.start, d.removed, d.inserted, false);
     } else {
         breakGroup();
-        if (del > 0) addDelete(int(p), int(p + del), prevText.substr(p, del));
-        if (ins > 0) addInsert(int(p), int(p + ins), T.substr(p, ins));
+        if (!d.removed.empty()) addDelete(d.start, d.start + int(d.removed.size()), d.removed, false);
+        if (!d.inserted.empty()) addInsert(d.start, d.start + int(d.inserted.size()), d.inserted, false);
     }
     lastKey = KeyOther;
 }
 
 void MultiUndo::breakGroup()
 {
-    if (!grouping) queue->BreakGroup();
+    if (groupDepth == 0) queue->BreakGroup();
 }
 
-void MultiUndo::addInsert(int start, int end, const std::string& text)
+void MultiUndo::addInsert(int start, int end, const std::string& text, bool typed)
 {
-    if (grouping)
+    if (groupDepth > 0)
         compose(group, start, {}, text);
     else
-        queue->AddInsert(start, end, text);
+        queue->AddInsert(start, end, text, typed);
 }
 
-void MultiUndo::addDelete(int start, int end, const std::string& text)
+void MultiUndo::addDelete(int start, int end, const std::string& text, bool typed)
 {
-    if (grouping)
+    if (groupDepth > 0)
         compose(group, start, text, {});
     else
-        queue->AddDelete(start, end, text);
+        queue->AddDelete(start, end, text, typed);
 }
 
 void MultiUndo::addBackDelete(int start, int end, const std::string& text)
 {
-    if (grouping)
+    if (groupDepth > 0)
         compose(group, start, text, {});
     else
-        queue->AddBackDelete(start, end, text);
+        queue->AddBackDelete(start, end, text, true);
 }
 
-void MultiUndo::addReplace(int start, const std::string& removed, const std::string& inserted)
+void MultiUndo::addReplace(int start, const std::string& removed, const std::string& inserted, bool typed)
 {
-    if (grouping) {
+    if (groupDepth > 0) {
         compose(group, start, removed, inserted);
         return;
     }
-    queue->AddReplace(entryOf({{start, removed, inserted}}));
+    queue->AddReplace(entryOf({{start, removed, inserted}}), typed);
 }
 
 void MultiUndo::compose(Gathered& gathered, int pos, const std::string& removed, const std::string& inserted)
@@ -470,65 +483,71 @@ UndoQueue::undoData MultiUndo::entryOf(const std::vector<Stretch>& stretches)
     return entry;
 }
 
-bool MultiUndo::addStretches(std::vector<Stretch>& stretches)
+bool MultiUndo::addStretches(std::vector<Stretch>& stretches, bool keepOne)
 {
     // A stretch that came out as it went in (a hit replaced by its own
     // bytes) is no change to take back.
-    stretches.erase(std::remove_if(stretches.begin(), stretches.end(),
-                                   [](const Stretch& st) { return st.removed == st.inserted; }),
-                    stretches.end());
+    const auto same = [](const Stretch& st) { return st.removed == st.inserted; };
+    if (keepOne && !stretches.empty() && std::all_of(stretches.begin(), stretches.end(), same))
+        stretches.resize(1);
+    else
+        stretches.erase(std::remove_if(stretches.begin(), stretches.end(), same), stretches.end());
     if (stretches.empty()) return false;
-    queue->AddReplace(entryOf(stretches));
+    queue->AddReplace(entryOf(stretches), false);
     return true;
 }
 
 void MultiUndo::BeginGroup()
 {
+    if (groupDepth++ > 0) return;
+    // What came before the command is a step of its own.
+    --groupDepth;
     catchUp();
-    grouping = true;
+    ++groupDepth;
     group = {};
 }
 
 void MultiUndo::EndGroup()
 {
-    if (!grouping) return;
-    grouping = false;
-    if (addStretches(group.stretches)) lastWasUndo = lastWasRedo = false;
+    if (groupDepth == 0 || --groupDepth > 0) return;
+    // Edits the events did not tell (made with them masked) are the
+    // command's too.
+    ++groupDepth;
+    catchUp();
+    --groupDepth;
+    const Recorded before = recordedNow();
+    if (addStretches(group.stretches, false)) lastWasUndo = lastWasRedo = false;
+    markStretches(group.stretches, queue->taken != before.taken);
     group = {};
+    lastKey = KeyOther;
+    SyncSelection();
 }
 
 void MultiUndo::catchUp()
 {
+    const long revision = edit->Revision();
+    if (revision >= 0 && revision == prevRevision) return;
     std::string text = edit->Text();
-    prevRevision = edit->Revision();
+    prevRevision = revision;
     if (text == prevText) return;
-    recordDifference(text);
+    const Recorded before = recordedNow();
+    const Difference d = differenceOf(text);
+    recordDifference(d);
+    if (groupDepth == 0) markChange(before, d.start, breaksIn(d.removed), breaksIn(d.inserted));
     prevText = std::move(text);
     lastWasUndo = lastWasRedo = false;
     SyncSelection();
 }
 
-void MultiUndo::RecordReplacements(const std::vector<int>& hits, int hitLength, const std::string& replacement)
+void MultiUndo::RecordReplacements(const std::vector<TextDocument::Replacement>& made)
 {
-    if (busy || hits.empty()) return;
+    if (busy || made.empty()) return;
     std::string text = edit->Text();
-    const int shift = int(replacement.size()) - hitLength;
     Gathered replaced;
-    for (size_t k = 0; k < hits.size(); ++k) {
-        int at = hits[k];
-        std::string removed = prevText.substr(size_t(at), size_t(hitLength));
-        std::string inserted = replacement;
-        // The byte before a hit, unless another hit took it, is the one a
-        // stray byte kept apart from the replacement may have become "?".
-        const int before = at - 1;
-        const int now = before + int(k) * shift;
-        if (before >= 0 && (k == 0 || before >= hits[k - 1] + hitLength) && now < int(text.size()) &&
-            prevText[size_t(before)] != text[size_t(now)]) {
-            removed.insert(0, 1, prevText[size_t(before)]);
-            inserted.insert(0, 1, text[size_t(now)]);
-            at = before;
-        }
-        compose(replaced, at + int(k) * shift, removed, inserted);
+    int shift = 0;
+    for (const TextDocument::Replacement& r : made) {
+        compose(replaced, r.start + shift, prevText.substr(size_t(r.start), size_t(r.length)), r.text);
+        shift += int(r.text.size()) - r.length;
     }
     // The entry must turn the text before into the text after; if it does
     // not, the true difference is recorded instead.
@@ -541,13 +560,26 @@ void MultiUndo::RecordReplacements(const std::vector<int>& hits, int hitLength, 
         copied = size_t(st.start) + st.removed.size();
     }
     check.append(prevText, std::min(copied, prevText.size()), std::string::npos);
-    if (check != text)
-        recordDifference(text);
-    else
-        addStretches(replaced.stretches);
-    if (!replacement.empty()) lastKey = KeyOther;
+    const Recorded before = recordedNow();
+    if (check != text) {
+        const Difference d = differenceOf(text);
+        recordDifference(d);
+        if (groupDepth == 0) markChange(before, d.start, breaksIn(d.removed), breaksIn(d.inserted));
+        prevText = std::move(text);
+    } else if (groupDepth > 0) {
+        int moved = 0;
+        for (const Stretch& st : replaced.stretches) {
+            compose(group, st.start + moved, st.removed, st.inserted);
+            moved += int(st.inserted.size()) - int(st.removed.size());
+        }
+        prevText = std::move(text);
+    } else {
+        addStretches(replaced.stretches, true);
+        prevText = std::move(text);
+        markStretches(replaced.stretches, queue->taken != before.taken);
+    }
+    lastKey = KeyOther;
     lastWasUndo = lastWasRedo = false;
-    prevText = std::move(text);
     prevRevision = edit->Revision();
     SyncSelection();
 }
@@ -587,6 +619,7 @@ std::pair<int, int> MultiUndo::Undo()
         return range;
     }
     if (!replay(k, true, range)) return {0, 0};
+    putMarksBack(k, true);
     step = k;
     lastWasRedo = false;
     lastWasUndo = true;
@@ -606,6 +639,7 @@ std::pair<int, int> MultiUndo::Redo()
     const UndoQueue::undoData* entry = queue->Entry(k);
     if (!entry) return range;
     if (!replay(k, false, range)) return {0, 0};
+    putMarksBack(k, false);
     step = k;
     lastWasUndo = false;
     lastWasRedo = true;

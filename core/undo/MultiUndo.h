@@ -9,9 +9,11 @@
 // selection change, a programmatic replacement, a drop) is recorded as the
 // true difference instead, so the history always replays onto the text it
 // was recorded from.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,7 +41,16 @@ struct UndoEditor {
     // between the first `start` and the last `tail` ones have changed.
     virtual long Revision() const { return -1; }
     virtual bool LastChange(long& base, int& start, int& tail) const { return false; }
+    // Whether the change being reported was typed (keys, the input method)
+    // rather than dropped or pasted by the editor itself.
+    virtual bool LastChangeTyped() const { return true; }
     virtual int TextLength() const { return int(Text().size()); }
+    // The line (between CR LF) that holds the position.
+    virtual int LineOf(int pos) const
+    {
+        const std::string t = Text();
+        return int(std::count(t.begin(), t.begin() + std::clamp(pos, 0, int(t.size())), '\n'));
+    }
     virtual std::string TextRange(int start, int end) const
     {
         return Text().substr(size_t(start), size_t(end - start));
@@ -81,21 +92,37 @@ public:
     // recorder did not see cannot be mistaken for the next edit's.
     void SyncSelection();
 
-    // Replace All edits the text in one go with the events masked.  Before
-    // it, CatchUp brings the recorder up to the editor's text; after it,
-    // RecordReplacements records it as one entry: every hit (hits: ascending
-    // positions in the text before) replaced, together with any stray byte
-    // the editor had to change beside one.  The editor must already hold the
-    // text after.  One Undo takes it all back, one Redo puts it all back.
+    // A batch of replacements edits the text in one go with the events
+    // masked.  Before it, CatchUp brings the recorder up to the editor's
+    // text; after it, RecordReplacements records it as one entry: the
+    // replacements as the editor made them (positions in the text before).
+    // The editor must already hold the text after.  One Undo takes it all
+    // back, one Redo puts it all back.
     void CatchUp() { catchUp(); }
-    void RecordReplacements(const std::vector<int>& hits, int hitLength, const std::string& replacement);
-    // The edits recorded between the two, each going on at or behind the
-    // place of the one before (as Replace All's one-by-one road does), are
-    // one entry of the history, however many they are.
+    void RecordReplacements(const std::vector<TextDocument::Replacement>& made);
+    // Every edit made between the two is one entry of the history, however
+    // many edits a command makes and wherever they fall: one Undo gives back
+    // the text before it, one Redo the text after it.  The entry merges with
+    // nothing, typing included.  Groups nest; the outermost one makes the
+    // entry.  Use UndoStep rather than calling these.
     void BeginGroup();
     void EndGroup();
 
     const UndoQueue& Queue() const { return *queue; }
+
+    // What each line carries beside its bytes that Undo and Redo put back
+    // with them: the break a save writes after it, one byte per line.  Its
+    // owner hands the marks of `count` lines from `first` and takes marks
+    // given back.  The history keeps, for each entry, the marks of the lines
+    // it touches before and after it, so that an undone or redone edit gives
+    // its lines the breaks they had, whatever came between.  Given anew
+    // whenever the owner's marks change without an edit (a file read or
+    // saved).
+    struct LineMarks {
+        std::function<std::string(int first, int count)> get;
+        std::function<void(int first, std::string_view marks)> set;
+    };
+    void SetLineMarks(LineMarks lineMarks);
 
 private:
     enum : int { KeyOther = 0, KeyDelete = 1, KeyBack = 2, KeyEnter = 3 };
@@ -118,6 +145,8 @@ private:
     bool record(const Edited& text);
     bool recordInferred(const Edited& text);
     void recordDifference(const std::string& text);
+    // Records the change (unless Undo or Redo is making it) and marks it.
+    void recordChange(const Edited& text);
     // Whether replacing del bytes of prevText at pos by ins bytes of text at
     // pos turns prevText into text.
     bool explains(const Edited& text, int pos, int del, int ins) const;
@@ -132,10 +161,10 @@ private:
 
     // Where recordings go: the history, or the group being gathered.
     void breakGroup();
-    void addInsert(int start, int end, const std::string& text);
-    void addDelete(int start, int end, const std::string& text);
+    void addInsert(int start, int end, const std::string& text, bool typed);
+    void addDelete(int start, int end, const std::string& text, bool typed);
     void addBackDelete(int start, int end, const std::string& text);
-    void addReplace(int start, const std::string& removed, const std::string& inserted);
+    void addReplace(int start, const std::string& removed, const std::string& inserted, bool typed);
     // A stretch of a replacement while it is gathered: positions in the text
     // before the first of its edits.
     struct Stretch {
@@ -150,10 +179,41 @@ private:
     // replaced by inserted ones) to the stretches, merging those it touches.
     static void compose(Gathered& gathered, int pos, const std::string& removed, const std::string& inserted);
     static UndoQueue::undoData entryOf(const std::vector<Stretch>& stretches);
-    // One entry of the stretches that change something; false when none does.
-    bool addStretches(std::vector<Stretch>& stretches);
-    bool grouping = false;
+    // One entry (not typed) of the stretches that change something; false
+    // when none does.  With keepOne, stretches that all came out as they went
+    // in still make an entry: the command said it replaced them.
+    bool addStretches(std::vector<Stretch>& stretches, bool keepOne);
+    // The change told as the bytes between the common head and tail of
+    // prevText and text, on character boundaries.
+    struct Difference {
+        int start = 0;
+        std::string removed, inserted;
+    };
+    Difference differenceOf(const std::string& text) const;
+    void recordDifference(const Difference& difference);
+    int groupDepth = 0;
     Gathered group;
+
+    // ---- line marks ----
+    LineMarks marks;
+    std::string prevMarks;  // the marks of prevText's lines
+    void refreshMarks();
+    // The entry the last recording went into gets the marks of the change
+    // [start, start + removed bytes) of prevText becoming `added`: a new
+    // entry those of the change's lines, an entry the change went on into
+    // the lines of both.  Then the marks follow the change.
+    struct Recorded {
+        long recordings = 0, taken = 0;
+    };
+    Recorded recordedNow() const { return {queue->recordings, queue->taken}; }
+    void markChange(const Recorded& before, int start, int removedBreaks, int addedBreaks);
+    // The same for an entry of stretches (positions in the text before),
+    // prevText already being the text after.
+    void markStretches(const std::vector<Stretch>& stretches, bool entryMade);
+    void followMarks(int line, int oldLines, int newLines);
+    static int breaksIn(std::string_view bytes) { return int(std::count(bytes.begin(), bytes.end(), '\n')); }
+    // After entry k was undone or redone: its lines get their marks back.
+    void putMarksBack(int k, bool undoing);
 
     int dragMove = 0;
     int dragOldStart = 0, dragOldLength = 0;
@@ -169,4 +229,23 @@ private:
     std::unique_ptr<UndoEditor> ownedEdit;
     UndoEditor* edit;
     bool busy = false;
+};
+
+// One command, one step of the history: every edit made while it lives is one
+// entry (see MultiUndo::BeginGroup).  A null history is no history.
+class UndoStep {
+public:
+    explicit UndoStep(MultiUndo* history) : history_(history)
+    {
+        if (history_) history_->BeginGroup();
+    }
+    ~UndoStep()
+    {
+        if (history_) history_->EndGroup();
+    }
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
+private:
+    MultiUndo* history_;
 };

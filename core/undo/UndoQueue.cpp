@@ -11,6 +11,7 @@ void UndoQueue::Reset()
 
 UndoQueue::undoData& UndoQueue::take()
 {
+    ++taken;
     ++current;
     if (current > kCapacity) {
         for (int i = 1; i < kCapacity; ++i) entries[i] = std::move(entries[i + 1]);
@@ -20,9 +21,10 @@ UndoQueue::undoData& UndoQueue::take()
     return entries[current];
 }
 
-void UndoQueue::AddInsert(int start, int end, const std::string& text)
+void UndoQueue::AddInsert(int start, int end, const std::string& text, bool typed)
 {
-    if (current != 0 && !breakFlag) {
+    ++recordings;
+    if (current != 0 && !breakFlag && typed && entries[current].typed) {
         undoData& e = entries[current];
         if (e.mode == ModeAdd && e.end == start) {
             e.end = end;
@@ -38,12 +40,13 @@ void UndoQueue::AddInsert(int start, int end, const std::string& text)
         }
     }
     breakFlag = false;
-    take() = {ModeAdd, start, end, text, {}, {}};
+    take() = {ModeAdd, start, end, text, {}, {}, typed, -1, {}, {}};
 }
 
-void UndoQueue::AddDelete(int start, int end, const std::string& text)
+void UndoQueue::AddDelete(int start, int end, const std::string& text, bool typed)
 {
-    if (current != 0 && !breakFlag) {
+    ++recordings;
+    if (current != 0 && !breakFlag && typed && entries[current].typed) {
         undoData& e = entries[current];
         if (e.mode == ModeDelete && e.start == start) {
             e.text += text;
@@ -53,12 +56,13 @@ void UndoQueue::AddDelete(int start, int end, const std::string& text)
         }
     }
     breakFlag = false;
-    take() = {ModeDelete, start, end, text, {}, {}};
+    take() = {ModeDelete, start, end, text, {}, {}, typed, -1, {}, {}};
 }
 
-void UndoQueue::AddBackDelete(int start, int end, const std::string& text)
+void UndoQueue::AddBackDelete(int start, int end, const std::string& text, bool typed)
 {
-    if (current != 0 && !breakFlag) {
+    ++recordings;
+    if (current != 0 && !breakFlag && typed && entries[current].typed) {
         undoData& e = entries[current];
         if (e.mode == ModeDelete && e.start == start + int(text.size())) {
             e.text.insert(0, text);
@@ -68,13 +72,15 @@ void UndoQueue::AddBackDelete(int start, int end, const std::string& text)
         }
     }
     breakFlag = false;
-    take() = {ModeDelete, start, end, text, {}, {}};
+    take() = {ModeDelete, start, end, text, {}, {}, typed, -1, {}, {}};
 }
 
-void UndoQueue::AddReplace(undoData entry)
+void UndoQueue::AddReplace(undoData entry, bool typed)
 {
     if (entry.pieces.empty()) return;
+    ++recordings;
     entry.mode = ModeReplace;
+    entry.typed = typed;
     entry.start = entry.pieces.front().start;
     entry.end = entry.pieces.back().start + entry.pieces.back().removed;
     breakFlag = false;

@@ -3,7 +3,9 @@
 // first, with the merging that turns a run of typed characters, Backspaces
 // or Deletes into one entry.  An entry is an insertion, a deletion, or a
 // replacement of one or many stretches that one Undo takes back whole (a
-// Replace All, or an edit that also had to change a stray byte beside it).
+// command's edits, a Replace All, or an edit that also had to change a stray
+// byte beside it).  Typing merges only with typing: an entry that is not
+// typed (a command, a drop, a change of a stray byte) stands alone.
 #include <array>
 #include <string>
 #include <vector>
@@ -32,17 +34,28 @@ public:
         // bytes one after another.
         std::vector<Piece> pieces;
         std::string inserted;
+        // Made by typing: Enter, Delete, Backspace and typed text, over a
+        // selection too.  Only such an entry takes further typing in.
+        bool typed = false;
+        // What the lines the entry touches carry beside their bytes (the
+        // break each is saved with), one byte per line from line markLine:
+        // in the text before the entry and in the text after it.  markLine
+        // -1: none known.
+        int markLine = -1;
+        std::string marksBefore, marksAfter;
     };
 
     void Reset();
     void BreakGroup() { breakFlag = true; }
-    void AddInsert(int start, int end, const std::string& text);
-    void AddDelete(int start, int end, const std::string& text);
-    void AddBackDelete(int start, int end, const std::string& text);
+    // Typed edits merge with the typed entry before them where they go on
+    // from it; an edit that is not typed is an entry of its own.
+    void AddInsert(int start, int end, const std::string& text, bool typed = true);
+    void AddDelete(int start, int end, const std::string& text, bool typed = true);
+    void AddBackDelete(int start, int end, const std::string& text, bool typed = true);
     // A replacement entry (mode, start and end are set here); it merges with
-    // nothing before it, and typing right behind a one-piece replacement
-    // merges into it.
-    void AddReplace(undoData entry);
+    // nothing before it.  Typing right behind a typed one-piece replacement
+    // (text typed over a selection) merges into it.
+    void AddReplace(undoData entry, bool typed = false);
 
     // Step k counts back from the newest recorded entry (k = 1 is the newest).
     // An index outside the recorded entries gives ModeNone / false.
@@ -51,6 +64,11 @@ public:
     bool GetDelete(int k, bool undoing, int& start, std::string& text);
     // Reads an entry without moving the walk.
     const undoData* Entry(int k) const;
+    // The newest entry in effect, the one the last recording went into.
+    undoData* Newest() { return current > 0 ? &entries[current] : nullptr; }
+    // Count the recordings, and those of them that took a new entry.
+    long recordings = 0;
+    long taken = 0;
 
     // Drops the redo range: the newest entry in effect becomes the newest one.
     void TruncateRedo() { top = current; }

@@ -304,7 +304,7 @@ struct UserCommandWindow : ::testing::Test, testsupport::OwnStore {
 
 }  // namespace
 
-TEST_F(UserCommandWindow, DefinedInTheDialogRunByItsKeyAndUndoneStepByStep)
+TEST_F(UserCommandWindow, DefinedInTheDialogRunByItsKeyAndUndoneInOneStep)
 {
     const QString def = QString::fromUtf8(
         "\\QmComIfSelected\n\\textbf{\n\\QmComInsertSelected\n}\n"
@@ -331,15 +331,13 @@ TEST_F(UserCommandWindow, DefinedInTheDialogRunByItsKeyAndUndoneStepByStep)
     EXPECT_EQ(form->RichEdit->Text(), "x\\textbf{" + word + "}y");
     EXPECT_EQ(form->RichEdit->SelStart(), int(1 + 8 + word.size() + 1));
 
-    // Each insertion is a step of its own; undoing them all gives back the
-    // original text, never anything outside it.
-    std::string before = form->RichEdit->Text();
-    for (int i = 0; i < 10 && form->RichEdit->Text() != original; ++i) {
-        form->MenuEditUndoClick();
-        ASSERT_NE(form->RichEdit->Text(), before) << "an undo that changed nothing";
-        before = form->RichEdit->Text();
-    }
+    // However many insertions the command makes, it is one step: one Undo
+    // gives back the original text, one Redo the wrapped one.
+    const std::string wrapped = form->RichEdit->Text();
+    form->MenuEditUndoClick();
     EXPECT_EQ(form->RichEdit->Text(), original);
+    form->MenuEditRedoClick();
+    EXPECT_EQ(form->RichEdit->Text(), wrapped);
 
     load("ab", 1, 0);
     press(Qt::Key_F1, Qt::ControlModifier);

@@ -6,6 +6,7 @@
 
 #include <QTextBlock>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -226,6 +227,69 @@ TEST(RichEditText, ModelFollowsArbitraryDocumentEdits)
         ASSERT_EQ(e.fromQtPosition(block.position()), e.LineIndex(line));
         ASSERT_EQ(e.toQtPosition(e.LineIndex(line)), block.position());
     }
+}
+
+// A batch of replacements whose ranges and texts hold line breaks parts and
+// joins lines in one edit: the bytes are those of the replacements as made,
+// the screen shows exactly those bytes, and where a stray lead byte came to
+// stand before a byte completing it, that byte alone became "?" and was told.
+TEST(RichEditText, BatchesPartAndJoinLinesAsOneEdit)
+{
+    TRichEdit e;
+    e.resize(200, 200);
+    int told = 0, changes = 0;
+    e.OnInvalidBytesReplaced = [&](int n) { told += n; };
+    e.OnChange = [&] { ++changes; };
+    const std::string pieces[] = {"", "x", "\r\n", "a\nb", "\x81", "\x95\x5c\r\n", "\x83", "@\r\n\r\n", "\x82"};
+    std::mt19937 rng(11);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    e.SetText("ab\x81 cd\r\n\x83\r\nef\x95\x5cg\r\n\r\nh\x81");
+    int batches = 0;
+    for (int round = 0; round < 300; ++round) {
+        const std::string before = e.Text();
+        // Character starts, a break being one character.
+        std::vector<int> starts;
+        for (size_t i = 0; i < before.size();) {
+            starts.push_back(int(i));
+            i += before.compare(i, 2, "\r\n") == 0 ? 2 : size_t(cp932::charLength(before, i));
+        }
+        starts.push_back(int(before.size()));
+        std::vector<TextDocument::Replacement> spans;
+        for (size_t k = size_t(pick(3)); k + 1 < starts.size(); k += size_t(1 + pick(4))) {
+            const size_t end = std::min(starts.size() - 1, k + size_t(pick(3)));
+            spans.push_back({starts[k], starts[end] - starts[k], pieces[pick(9)]});
+            k = end;
+        }
+        if (spans.empty()) continue;
+        ++batches;
+        const int toldBefore = told, changesBefore = changes;
+        const std::vector<TextDocument::Replacement> made = e.ReplaceSpans(spans);
+        ASSERT_EQ(changes, changesBefore + 1);
+        std::string expected = before;
+        for (auto r = made.rbegin(); r != made.rend(); ++r) expected.replace(size_t(r->start), size_t(r->length), r->text);
+        ASSERT_EQ(e.Text(), expected) << round;
+        // The replacements as asked for, but for each "?" the rule made.
+        std::string asked = before;
+        for (auto r = spans.rbegin(); r != spans.rend(); ++r)
+            asked.replace(size_t(r->start), size_t(r->length), TextDocument::withCrLf(r->text));
+        ASSERT_EQ(asked.size(), expected.size());
+        int questions = 0;
+        for (size_t i = 0; i < asked.size(); ++i) {
+            if (asked[i] == expected[i]) continue;
+            ASSERT_EQ(expected[i], '?') << round;
+            ASSERT_TRUE(cp932::isLeadByte(asked[i])) << round;
+            ++questions;
+        }
+        ASSERT_EQ(told - toldBefore, questions) << round;
+        QString shown = e.toPlainText();
+        shown.replace('\n', QLatin1String("\r\n"));
+        ASSERT_EQ(shown, cp932::decode(expected)) << "the screen shows other characters than the bytes hold, " << round;
+        ASSERT_EQ(e.LineCount(), e.document()->blockCount());
+        const int line = pick(e.LineCount());
+        ASSERT_EQ(e.toQtPosition(e.LineIndex(line)), e.document()->findBlockByNumber(line).position());
+        if (e.GetTextLen() > 400 || pick(30) == 0) e.SetText("ab\x81 cd\r\n\x83\r\nef\x95\x5cg\r\n\r\nh\x81");
+    }
+    EXPECT_GT(batches, 200);
 }
 
 }  // namespace

@@ -158,8 +158,7 @@ TEST_F(SpellCommandTest, CheckerWorksOnAPrivateCopyAndItsChangeComesBackUndoably
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(textest::readFile(tempPath("title.log")), "スペルチェック\n");
 
-    // Undone as any replacement is: the new line out, then the old one back.
-    f.MenuEditUndoClick();
+    // One step of the history: one Undo gives back the text before the check.
     f.MenuEditUndoClick();
     EXPECT_EQ(f.RichEdit->Text(), text);
 }
@@ -223,7 +222,6 @@ TEST_F(SpellCommandTest, RealCheckerAsTheAutomaticSetupFillsItIsAnsweredInATermi
     EXPECT_EQ(f.RichEdit->Text(), checked.toStdString()) << "the editor shows the checked text";
     EXPECT_EQ(f.RichEdit->SelStart(), 5);
     EXPECT_TRUE(messages().empty());
-    f.MenuEditUndoClick();
     f.MenuEditUndoClick();
     EXPECT_EQ(f.RichEdit->Text(), text.toStdString());
 }

@@ -2,6 +2,11 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "core/search/SearchForms.h"
+#include "forms/SearchToolForms.h"
 #include "platform/Registry.h"
 #include "tests/core/FormFixture.h"
 
@@ -57,7 +62,9 @@ TEST_F(EditorEvents, EnterReadsAutoIndentAndCtrlEnterIsABareBreak)
     EXPECT_EQ(ed->SelStart(), int(text().size()));
 }
 
-TEST_F(EditorEvents, InsertTextOverASelectionIsTwoEdits)
+// Replacing a selection is one step: Undo never lands on the text without
+// the selection, which the screen never showed.
+TEST_F(EditorEvents, ReplacingASelectionIsOneStep)
 {
     load("hello world");
     ed->Select(0, 5);
@@ -65,10 +72,26 @@ TEST_F(EditorEvents, InsertTextOverASelectionIsTwoEdits)
     EXPECT_EQ(text(), "X\r\nY world");
     EXPECT_EQ(ed->SelStart(), 4);
     EXPECT_TRUE(form->CaretNotAtLineStart());
-    EXPECT_EQ(undo(), " world");
     EXPECT_EQ(undo(), "hello world");
+    EXPECT_EQ(redo(), "X\r\nY world");
+
+    // Typed over a selection, and typing on: one step.
+    load("abc");
+    ed->Select(0, 1);
+    type("xy");
+    EXPECT_EQ(text(), "xybc");
+    EXPECT_EQ(undo(), "abc");
+
+    // A wrap of the selection.
+    load("word");
+    ed->Select(0, 4);
+    form->Item("MenuFormatUnderline")->trigger();
+    EXPECT_EQ(text(), "\\underline{word}");
+    EXPECT_EQ(undo(), "word");
+    EXPECT_EQ(redo(), "\\underline{word}");
 
     // At the length limit nothing is deleted for an insertion that cannot follow.
+    load("hello world");
     ed->SetMaxLength(12);
     ed->Select(0, 1);
     form->InsertText("long text");
@@ -80,8 +103,68 @@ TEST_F(EditorEvents, InsertTextOverASelectionIsTwoEdits)
     ed->Select(7, 5);
     form->UndoManager->Reset();
     type("Z");
-    EXPECT_EQ(undo(), "line1\r\n\r\nline3");
     EXPECT_EQ(undo(), "line1\r\nline2\r\nline3");
+}
+
+// Typing merges only with typing: a command, a paste, a cut, a Replace All
+// and a change of a stray byte are each a step of their own, and a command
+// that says it changed something is a step even where the text came out the
+// same.
+TEST_F(EditorEvents, EachCommandIsAStepOfItsOwn)
+{
+    const auto replaceAll = [&](const char* find, const char* by) {
+        form->MenuSearchReplaceClick();
+        FormReplace->ui.EditFind->setText(find);
+        FormReplace->ui.EditReplace->setText(by);
+        script().expectMessage(QString::fromUtf8("1 個置換しました。"), QString::fromUtf8("置換"),
+                               MB_OK | MB_ICONINFORMATION, IDOK);
+        FormReplace->BtnReplaceAllClick();
+        FormReplace->hide();
+        ed->setFocus();
+    };
+    load("abc", 0);
+    replaceAll("b", "X");
+    ed->Select(2, 0);
+    type("y");
+    EXPECT_EQ(text(), "aXyc");
+    EXPECT_EQ(undo(), "aXc");
+    EXPECT_EQ(undo(), "abc");
+
+    load("abc");
+    type("z");
+    ed->Select(0, 0);
+    replaceAll("b", "b");
+    EXPECT_EQ(undo(), "abcz");
+    EXPECT_EQ(undo(), "abc");
+
+    // Delete beside a stray byte changes the stray byte too.
+    load("\x81 a", 1);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(text(), "?a");
+    type("x");
+    EXPECT_EQ(undo(), "?a");
+    EXPECT_EQ(undo(), "\x81 a");
+
+    QGuiApplication::clipboard()->setText("P");
+    load("ab");
+    key(Qt::Key_Return);
+    form->MenuEditPasteClick();
+    EXPECT_EQ(text(), "ab\r\nP");
+    EXPECT_EQ(undo(), "ab\r\n");
+    load("ab");
+    type("c");
+    form->MenuEditPasteClick();
+    EXPECT_EQ(undo(), "abc");
+    EXPECT_EQ(undo(), "ab");
+
+    load("abcdef");
+    ed->Select(1, 1);
+    key(Qt::Key_X, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(text(), "adef");
+    EXPECT_EQ(undo(), "acdef");
+    EXPECT_EQ(undo(), "abcdef");
+    EXPECT_EQ(script().pending(), 0);
 }
 
 TEST_F(EditorEvents, InputMethodCommitIsOneStepAndBlanksGoInAfresh)
@@ -210,7 +293,6 @@ TEST_F(EditorEvents, DropsMoveOrCopy)
     ed->Select(0, 3);
     dropSelection(8, false);  // before "ghi"
     EXPECT_EQ(text(), " def abcghi");
-    EXPECT_EQ(undo(), " def ghi");
     EXPECT_EQ(undo(), "abc def ghi");
 
     ed->Select(0, 3);
@@ -218,6 +300,10 @@ TEST_F(EditorEvents, DropsMoveOrCopy)
     EXPECT_EQ(text(), "abc def ghiabc");
     ASSERT_EQ(form->UndoManager->Queue().top, 1);
     EXPECT_EQ(form->UndoManager->Queue().Entry(1)->mode, UndoQueue::ModeAdd);
+    // What is typed right behind a drop is a step of its own.
+    ed->Select(14, 0);
+    type("x");
+    EXPECT_EQ(undo(), "abc def ghiabc");
     EXPECT_EQ(undo(), "abc def ghi");
 }
 
@@ -266,4 +352,22 @@ TEST_F(EditorEvents, EveryInsertionTheLimitRefusesIsSaidInTheStatusBar)
     form->MenuEditPasteClick();
     EXPECT_EQ(text(), full);
     EXPECT_EQ(form->StatusPanelText(3), said);
+}
+
+// The "?" notice tells what went in: a copy refused at the size limit tells
+// none, and the next real change of a stray byte is told.
+TEST_F(EditorEvents, StrayNoticeIsGivenOnlyForWhatWentIn)
+{
+    const QString told = QString::fromUtf8("不正なバイト 1 個を「?」に置き換えました。");
+    load("\x81 \x40\x80x", 0);
+    ed->SetMaxLength(6);
+    ed->Select(3, 2);
+    dropSelection(1, true);
+    EXPECT_EQ(text(), "\x81 \x40\x80x");
+    EXPECT_NE(form->StatusPanelText(3), told);
+    ASSERT_EQ(ed->SelStart(), 1);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(text(), "?\x40\x80x");
+    EXPECT_EQ(form->StatusPanelText(3), told);
+    ed->SetMaxLength(512000);
 }

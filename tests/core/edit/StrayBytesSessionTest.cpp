@@ -1,24 +1,35 @@
-// Random editing sessions on documents that hold stray bytes, on the main
-// window as the user drives it (keys, the input method, the Edit commands,
-// drags, Replace All, Undo and Redo, saving and opening again), checked
+// Random editing sessions on documents that hold stray bytes and lines
+// ending in CR LF, a lone CR or a lone LF, on the main window as the user
+// drives it (keys, the input method, the Edit commands, drags, Replace All
+// with and without line breaks, wraps, a user command, the text tools, Undo
+// and Redo, saving, and opening again), some at the size limit, checked
 // against a model of the bytes that holds the one rule: a stray lead byte
 // that an edit puts right before a byte completing it becomes "?".
 //
 // After every step the editor holds the model's bytes, the screen shows what
 // those bytes say, and the user was told exactly when an invalid byte had to
-// change.  Every Undo and Redo lands on a text of the session, in its order;
-// undoing everything gives back the opened bytes.  A failure names the seed
-// and the step; QUILL_STRAY_SEED=n runs that seed alone, and with
-// QUILL_STRAY_DEBUG set each step and the text after it are printed.
+// change.  Every Undo and Redo lands on a text of the session, in its order:
+// a command (a paste, a cut, a drag, a Replace All, a wrap, a user command, a
+// text tool, or any edit that changed a stray byte) is one step that merges
+// with nothing.  Every save reads back as the lines on the screen, and a
+// text saved before is saved with the same bytes again whatever Undo, Redo
+// and saves came between; undoing everything gives back the opened bytes.
+// A failure names the seed and the step; QUILL_STRAY_SEED=n runs that seed
+// alone, and with QUILL_STRAY_DEBUG set each step and the text after it are
+// printed.
 #include <QClipboard>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <map>
 #include <random>
 
+#include "assist/Assist.h"
+#include "core/files/DocumentFile.h"
 #include "core/search/SearchForms.h"
+#include "core/settings/Keys.h"
 #include "forms/SearchToolForms.h"
 #include "platform/Registry.h"
 #include "tests/core/FormFixture.h"
@@ -73,13 +84,23 @@ struct ByteModel {
         const auto it = std::lower_bound(c.begin(), c.end(), pos);
         return *it == pos && *(it + 1) == pos + 1;
     }
-    // One edit of the editor: len bytes at `at` become ins.
+    // One edit of the editor: len bytes at `at` become ins.  The stray lead
+    // byte before the edit, and the last character put in when it is one,
+    // cannot join the byte that now follows it.
     void edit(int at, int len, const std::string& ins)
     {
         const bool strayBefore = strayLeadAt(at - 1);
         bytes.replace(size_t(at), size_t(len), ins);
         if (strayBefore && size_t(at) < bytes.size() && pairs(bytes[size_t(at) - 1], bytes[size_t(at)])) {
             bytes[size_t(at) - 1] = '?';
+            ++changed;
+        }
+        if (ins.empty()) return;
+        const auto c = cells(ins);
+        const size_t last = size_t(c[c.size() - 2]), end = size_t(at) + ins.size();
+        if (c.back() - int(last) == 1 && cp932::isLeadByte(ins[last]) && end < bytes.size() &&
+            pairs(bytes[end - 1], bytes[end])) {
+            bytes[end - 1] = '?';
             ++changed;
         }
     }
@@ -95,18 +116,42 @@ struct ByteModel {
             }
         return out;
     }
+    std::vector<int> lineStarts() const
+    {
+        std::vector<int> out{0};
+        for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+            out.push_back(int(at) + 2);
+        return out;
+    }
 };
+
+const char kWrapDefinition[] = "\\QmComIfSelected\r\n\\fbox{\r\n\\QmComInsertSelected\r\n}\r\n\\QmComElseSelected\r\n"
+                               "\\fbox{}\r\n\\QmComBackCursor{1}\r\n\\QmComElseSelectedEnd\r\n";
 
 class StrayBytesSession : public FormFixture {
 protected:
     QTemporaryDir dir;
     std::mt19937 rng;
     ByteModel model;
-    std::string clipboard;          // the bytes a paste brings, raw
+    std::string clipboard;  // the bytes a paste brings, raw
     bool clipboardFromEditor = false;
     std::vector<std::string> states;  // the session's texts, oldest first
+    std::vector<char> commands;       // whether a command made each of them
     size_t at = 0;                    // the one the editor holds
+    std::map<size_t, std::string> savedAt;  // the bytes a state was saved with
+    int limit = 512000;
 
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        form->AutoCommand = false;
+        TRegistry reg;
+        reg.OpenKey(form->RegKey, true);
+        reg.WriteBool("AutoIndent", false);
+        reg.CloseKey();
+        if (!form->Item("MenuUser1")) assist::buildUserCommands(*form);
+        form->Settings().write(key::UserDefineText, 1, QString::fromLatin1(kWrapDefinition));
+    }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     int anywhere()
     {
@@ -118,37 +163,34 @@ protected:
         form->RichEditMouseDown();
         ed->Select(std::min(a, b), std::abs(a - b));
     }
-    // An edit that changes nothing leaves the history, its redo range too.
-    void reached(const std::string& text)
+    bool fits(size_t removed, size_t added) const
     {
-        if (states[at] == text) return;
+        return (long long)model.bytes.size() - (long long)removed + (long long)added <= limit;
+    }
+    // An edit that changes nothing leaves the history, its redo range too;
+    // a command that says it changed something is a step all the same.
+    void reached(const std::string& text, bool command, bool step = false)
+    {
+        if (states[at] == text && !step) return;
         states.resize(at + 1);
+        commands.resize(at + 1);
+        savedAt.erase(savedAt.upper_bound(at), savedAt.end());
         states.push_back(text);
+        commands.push_back(command);
         at = states.size() - 1;
     }
-    void reached() { reached(model.bytes); }
-    // One edit putting ins in place of the selection [s, e).  The history
-    // keeps it as two steps, the selection taken out and the text put in,
-    // unless the text between would join a stray byte, or the edit changed
-    // one: then it is one step.
-    void replaceSelection(int s, int e, const std::string& ins)
-    {
-        const std::string without = std::string(model.bytes).erase(size_t(s), size_t(e - s));
-        const bool joins = model.strayLeadAt(s - 1) && size_t(e) < model.bytes.size() &&
-                           ByteModel::pairs(model.bytes[size_t(s) - 1], model.bytes[size_t(e)]);
-        const int changed = model.changed;
-        model.edit(s, e - s, ins);
-        if (e > s && !ins.empty() && !joins && model.changed == changed) reached(without);
-        reached();
-    }
-    void open(const std::string& bytes)
+    void reached(bool command = false) { reached(model.bytes, command || model.changed > 0); }
+    void open(const std::string& file)
     {
         const QString path = dir.filePath("doc.tex");
-        filestest::writeBytes(path, bytes);
+        filestest::writeBytes(path, file);
         ASSERT_TRUE(form->LoadFile(path));
-        model.bytes = bytes;
-        states = {bytes};
+        ed->SetMaxLength(limit);
+        model.bytes = docfile::fromFileBytes(file).text;
+        states = {model.bytes};
+        commands = {1};
         at = 0;
+        savedAt = {{0, file}};
     }
 
     void typeAt(const std::string& chars)
@@ -159,7 +201,9 @@ protected:
         for (int i = 0; i < int(chars.size()); i += cp932::charLength(chars, size_t(i))) {
             const std::string one = chars.substr(size_t(i), size_t(cp932::charLength(chars, size_t(i))));
             type(one);
-            replaceSelection(caret, caret + length, one);
+            if (!fits(size_t(length), one.size())) continue;
+            model.edit(caret, length, one);
+            reached();
             caret += int(one.size());
             length = 0;
         }
@@ -175,6 +219,7 @@ protected:
             model.edit(s, e - s, "");
             reached();
         }
+        if (!fits(0, composed.size())) return;
         model.edit(s, 0, composed);
         reached();
     }
@@ -203,41 +248,29 @@ protected:
         clipboardFromEditor = true;
         if (!cut) return;
         model.edit(s, e - s, "");
-        reached();
+        reached(true);
     }
     void paste()
     {
-        static const char* const outside[] = {"a", "@x", "\x95\x5c", "z\r\ny"};
+        static const char* const outside[] = {"a", "@x", "\x95\x5c", "z\r\ny", "q\n", "\r"};
         if (pick(3) == 0 || clipboard.empty()) {
-            clipboard = outside[pick(4)];
+            clipboard = outside[pick(6)];
             clipboardFromEditor = false;
             QGuiApplication::clipboard()->setText(cp932::decode(clipboard));
         }
         const int a = anywhere(), b = pick(3) ? a : anywhere();
         place(a, b);
         key(Qt::Key_V, Qt::ControlModifier);
-        // The insertion primitive: the selection goes first, as an edit of
-        // its own, then the text comes; but where the text without the
-        // selection would join a stray byte, both are one edit.
+        // The insertion primitive: the text in place of the selection, one
+        // edit; the invalid bytes it carried are told only when it went in.
         const int s = std::min(a, b), e = std::max(a, b);
-        std::string text = clipboard;
-        if (clipboardFromEditor) {
-            ByteModel carrier{clipboard};
-            text = carrier.carried(0, int(clipboard.size()));
-            model.changed += carrier.changed;
-        }
-        if (e > s && !text.empty() && model.strayLeadAt(s - 1) && e < int(model.bytes.size()) &&
-            ByteModel::pairs(model.bytes[size_t(s) - 1], model.bytes[size_t(e)])) {
-            model.edit(s, e - s, text);
-            reached();
-            return;
-        }
-        if (e > s) {
-            model.edit(s, e - s, "");
-            reached();
-        }
-        if (!text.empty()) model.edit(s, 0, text);
-        reached();
+        ByteModel carrier{TextDocument::withCrLf(clipboard)};
+        const std::string text =
+            clipboardFromEditor ? carrier.carried(0, int(carrier.bytes.size())) : carrier.bytes;
+        if (!fits(size_t(e - s), text.size())) return;
+        model.changed += carrier.changed;
+        model.edit(s, e - s, text);
+        reached(true);
     }
     void drag(bool copy)
     {
@@ -247,62 +280,160 @@ protected:
         place(s, e);
         dropSelection(to, copy);
         if (!copy && to >= s && to <= e) return;  // onto itself: nothing moves
-        const int changed = model.changed;
-        const std::string moved = model.carried(s, e);
+        ByteModel carrier{model.bytes.substr(size_t(s), size_t(e - s))};
+        const std::string moved = carrier.carried(0, e - s);
         if (copy) {
+            if (!fits(0, moved.size())) return;
+            model.changed += carrier.changed;
             model.edit(to, 0, moved);
-            reached();
+            reached(true);
             return;
         }
-        // A move is two steps too, the text taken out and put in again,
-        // under the same terms as a replaced selection.
-        const bool joins = model.strayLeadAt(s - 1) && size_t(e) < model.bytes.size() &&
-                           ByteModel::pairs(model.bytes[size_t(s) - 1], model.bytes[size_t(e)]);
+        // A move is one step: the text taken out and put in again.
+        model.changed += carrier.changed;
         model.edit(s, e - s, "");
-        const std::string without = model.bytes;
         model.edit(to > s ? to - (e - s) : to, 0, moved);
-        if (!joins && model.changed == changed) reached(without);
-        reached();
+        reached(true);
     }
     void breakLine()
     {
         const int a = anywhere();
         place(a, a);
         key(Qt::Key_Return, Qt::ControlModifier);
+        if (!fits(0, 2)) return;
         model.edit(a, 0, "\r\n");
         reached();
     }
     void replaceAll()
     {
-        static const char* const finds[] = {" ", "a", "@", "ab", "x"};
-        static const char* const replacements[] = {"", "a", "?", "Q", "@@", "\r\n"};
-        const std::string s = finds[pick(5)], r = replacements[pick(6)];
+        static const char* const finds[] = {" ", "a", "@", "ab", "x", "\n", "x\n", " \r\n"};
+        static const char* const replacements[] = {"", "a", "?", "Q", "@@", "\n", "\r\n", "\x95\x5c", "b\nc"};
+        const std::string find = finds[pick(8)], by = replacements[pick(9)];
+        const std::string s = TextDocument::withCrLf(find), r = TextDocument::withCrLf(by);
         const int from = anywhere();
         place(from, from);
         // The hits from the caret on, each search going on behind the
-        // previous replacement, each on a character's start.
+        // previous replacement, each on a character's start; the first that
+        // would pass the size limit ends the run.
         int count = 0;
+        bool refused = false;
         for (int p = from;;) {
             const auto c = model.cells();
             auto it = std::lower_bound(c.begin(), c.end(), p);
             while (it != c.end() && model.bytes.compare(size_t(*it), s.size(), s) != 0) ++it;
             if (it == c.end() || *it + int(s.size()) > int(model.bytes.size())) break;
+            if (!fits(s.size(), r.size())) {
+                refused = true;
+                break;
+            }
             model.edit(*it, int(s.size()), r);
             p = *it + int(r.size());
             ++count;
         }
         form->MenuSearchReplaceClick();
-        FormReplace->ui.EditFind->setText(cp932::decode(s));
-        FormReplace->ui.EditReplace->setText(cp932::decode(r));
+        FormReplace->ui.EditFind->setText(cp932::decode(find));
+        FormReplace->ui.EditReplace->setText(cp932::decode(by));
         FormReplace->ui.cbMatchCase->setChecked(true);
-        script().expectMessage(count ? QString::number(count) + QString::fromUtf8(" 個置換しました。")
-                                     : QString::fromUtf8("置換する文字列が見つかりませんでした。"),
-                               QString::fromUtf8("置換"), MB_OK | MB_ICONINFORMATION, IDOK);
+        const QString over = QString::fromUtf8("置換すると文書の大きさが上限の %1 バイトを超えるので、実行しませんでした。").arg(limit);
+        const QString made = QString::number(count) + QString::fromUtf8(" 個置換しました。");
+        if (refused)
+            script().expectMessage(count ? made + QString::fromUtf8("\r\n残りは、") + over : over,
+                                   QString::fromUtf8("置換"), MB_OK | MB_ICONEXCLAMATION, IDOK);
+        else
+            script().expectMessage(count ? made : QString::fromUtf8("置換する文字列が見つかりませんでした。"),
+                                   QString::fromUtf8("置換"), MB_OK | MB_ICONINFORMATION, IDOK);
         FormReplace->BtnReplaceAllClick();
         FormReplace->hide();
-        reached();
+        if (count) reached(model.bytes, true, true);
     }
-    // Undo lands on an earlier text of the session, Redo on a later one.
+    void wrap()
+    {
+        const int a = anywhere(), b = pick(2) ? a : anywhere();
+        place(a, b);
+        form->Item("MenuFormatUnderline")->trigger();
+        const int s = std::min(a, b), e = std::max(a, b);
+        const std::string text = "\\underline{" + model.bytes.substr(size_t(s), size_t(e - s)) + "}";
+        if (!fits(size_t(e - s), text.size())) return;
+        model.edit(s, e - s, text);
+        reached(true);
+    }
+    void userCommand()
+    {
+        const int a = anywhere(), b = pick(3) ? anywhere() : a;
+        place(a, b);
+        const int s = std::min(a, b), e = std::max(a, b);
+        const std::string selected = model.bytes.substr(size_t(s), size_t(e - s));
+        const size_t adds = e > s ? 7 + selected.size() : 7;
+        if (!fits(selected.size(), adds))
+            script().expectMessage(
+                QString::fromUtf8("挿入すると文書が%1バイトを超えるため、ユーザー定義命令を実行できませんでした。").arg(limit),
+                QString::fromUtf8("ユーザー定義命令"), MB_ICONEXCLAMATION, IDOK);
+        form->Item("MenuUser1")->trigger();
+        if (!fits(selected.size(), adds)) return;
+        // Each line of the definition goes in through the insertion
+        // primitive, all of it one step.
+        if (e > s) {
+            model.edit(s, e - s, "\\fbox{");
+            model.edit(s + 6, 0, selected);
+            model.edit(s + 6 + int(selected.size()), 0, "}");
+        } else {
+            model.edit(s, 0, "\\fbox{}");
+        }
+        reached(true);
+    }
+    void textTool()
+    {
+        if (model.bytes.empty()) return;
+        if (pick(2)) {
+            // Trailing blanks of every line.
+            script().onDialog([](QDialog&) { return int(mrOk); });
+            form->MenuEditEndSpaceCutClick();
+            std::string out;
+            const std::vector<int> starts = model.lineStarts();
+            for (size_t k = 0; k < starts.size(); ++k) {
+                const size_t from = size_t(starts[k]);
+                const size_t to = k + 1 < starts.size() ? size_t(starts[k + 1]) - 2 : model.bytes.size();
+                size_t end = to;
+                while (end > from && static_cast<unsigned char>(model.bytes[end - 1]) <= 32) --end;
+                out += model.bytes.substr(from, end - from);
+                if (k + 1 < starts.size()) out += "\r\n";
+            }
+            model.bytes = out;
+            reached(true);
+            return;
+        }
+        // Line numbers on the selected lines.
+        const int a = anywhere(), b = anywhere();
+        place(a, b);
+        const int s = std::min(a, b), e = std::max(a, b);
+        if (s == e) {
+            script().expectMessage(QString::fromUtf8("行番号を付加したい範囲を選択してから、\r\nこのメニューを実行して下さい。"),
+                                   QString::fromUtf8("行番号付加"), MB_OK | MB_ICONINFORMATION, IDOK);
+            form->MenuEditLineNumClick();
+            return;
+        }
+        const std::vector<int> starts = model.lineStarts();
+        const int first = int(std::upper_bound(starts.begin(), starts.end(), s) - starts.begin()) - 1;
+        int last = int(std::upper_bound(starts.begin(), starts.end(), e) - starts.begin()) - 1;
+        if (last > first && starts[size_t(last)] == e) --last;
+        const int count = last - first + 1, width = count >= 10 ? 2 : 1;
+        if (!fits(0, size_t(count * (width + 1)))) {
+            script().expectMessage(
+                QString::fromUtf8("行番号を付加すると文書の大きさが上限の %1 バイトを超えるので、実行しませんでした。").arg(limit),
+                QString::fromUtf8("行番号付加"), MB_OK | MB_ICONEXCLAMATION, IDOK);
+            form->MenuEditLineNumClick();
+            return;
+        }
+        form->MenuEditLineNumClick();
+        for (int line = last; line >= first; --line) {
+            std::string number = std::to_string(line - first + 1);
+            number.insert(0, size_t(width) - number.size(), ' ');
+            model.edit(starts[size_t(line)], 0, number + " ");
+        }
+        reached(true);
+    }
+    // Undo lands on an earlier text of the session, Redo on a later one;
+    // never across a command, and a command's step exactly.
     void walk(bool back)
     {
         const bool can = back ? form->UndoManager->CanUndo() : form->UndoManager->CanRedo();
@@ -320,24 +451,49 @@ protected:
             }
             ASSERT_EQ(states[j], text()) << "undo to a text the session never held";
             ASSERT_LT(j, at);
+            size_t last = at;
+            while (last > 0 && !commands[last]) --last;
+            if (commands[at])
+                ASSERT_EQ(j, at - 1) << "one undo took back more than the command";
+            else
+                ASSERT_GE(j, last) << "one undo took back a command with the typing after it";
         } else {
             while (j + 1 < states.size() && states[++j] != text()) {
             }
             ASSERT_EQ(states[j], text()) << "redo to a text the session never held";
             ASSERT_GT(j, at);
+            size_t next = at + 1;
+            while (next < states.size() && !commands[next]) ++next;
+            if (at + 1 < states.size() && commands[at + 1])
+                ASSERT_EQ(j, at + 1) << "one redo put back more than the command";
+            else
+                ASSERT_LT(j, next) << "one redo put back typing with the command after it";
         }
         at = j;
         model.bytes = text();
     }
+    // Saved bytes read back as the lines on the screen, and a text saved
+    // before is saved as it was.
+    std::string save()
+    {
+        form->RichEdit->SetModified(true);
+        form->MenuFileSaveClick();
+        const std::string saved = filestest::readBytes(form->FileName);
+        EXPECT_EQ(docfile::fromFileBytes(saved).text, text()) << "the file reads back as other lines";
+        if (savedAt.count(at)) EXPECT_EQ(saved, savedAt[at]) << "saved again, the text has other breaks";
+        savedAt[at] = saved;
+        return saved;
+    }
     void saveAndOpen()
     {
-        form->MenuFileSaveClick();
-        ASSERT_EQ(filestest::readBytes(form->FileName), model.bytes);
+        const std::string saved = save();
         const std::string shown = screen();
         ASSERT_TRUE(form->LoadFile(form->FileName));
         ASSERT_EQ(screen(), shown) << "read back, the file shows other characters";
         states = {model.bytes};
+        commands = {1};
         at = 0;
+        savedAt = {{0, saved}};
     }
 
     void step(int op)
@@ -360,25 +516,23 @@ protected:
             case 10:
             case 11: walk(true); break;
             case 12: walk(false); break;
-            default: saveAndOpen(); break;
+            case 13: save(); break;
+            case 14: saveAndOpen(); break;
+            case 15: wrap(); break;
+            case 16: userCommand(); break;
+            default: textTool(); break;
         }
     }
 };
 
-const char* const kOpName[] = {"type",  "type", "input method", "Delete", "Backspace", "copy or cut", "paste",
-                               "drag", "Ctrl+Enter", "Replace All", "undo", "undo", "redo", "save and open"};
+const char* const kOpName[] = {"type",        "type", "input method", "Delete",        "Backspace",   "copy or cut",
+                               "paste",       "drag", "Ctrl+Enter",   "Replace All",   "undo",        "undo",
+                               "redo",        "save", "save and open", "wrap",          "user command", "text tool"};
 
 }  // namespace
 
 TEST_F(StrayBytesSession, RandomEditsKeepStrayBytesApartAndUndoExactly)
 {
-    form->AutoCommand = false;
-    {
-        TRegistry reg;
-        reg.OpenKey(form->RegKey, true);
-        reg.WriteBool("AutoIndent", false);
-        reg.CloseKey();
-    }
     const std::string files[] = {
         "\x82\r\nz",
         "\x95\x5c\x81 a",
@@ -386,6 +540,10 @@ TEST_F(StrayBytesSession, RandomEditsKeepStrayBytesApartAndUndoExactly)
         "a\x81\r\n\x81 \x82\r\n@b",
         "\x93\xfa\x96\x7b\x81\r\n\xe0 \x9f",
         "\x81\x7f\x80\xa0\xfd\x81",
+        "a\rb x\n\x83 c\n\nx\r",
+        "\x81 x,\n\x81 x,\r\n\x83 \rab\n",
+        "\n\r\n\r z\x81",
+        "x \t\r\n\x95\x5c  \n\x81\r",
     };
     const char* only = std::getenv("QUILL_STRAY_SEED");
     const unsigned first = only ? unsigned(std::atoi(only)) : 1, last = only ? first : 48;
@@ -393,10 +551,17 @@ TEST_F(StrayBytesSession, RandomEditsKeepStrayBytesApartAndUndoExactly)
     int steps = 0;
     for (unsigned seed = first; seed <= last; ++seed) {
         rng.seed(seed);
-        open(files[seed % std::size(files)]);
+        const std::string& file = files[seed % std::size(files)];
+        // Every third session runs at the size limit.
+        limit = seed % 3 == 0 ? int(docfile::fromFileBytes(file).text.size()) + 8 : 512000;
+        open(file);
+        if (HasFatalFailure()) return;
         const std::string opened = model.bytes;
         for (int i = 0; i < 60; ++i, ++steps) {
-            const int op = pick(14);
+            // Saves are rarer than edits: each one goes to the disk.
+            static const int kOps[] = {0,  0,  1,  1,  1,  2,  2,  3,  3,  3,  4,  4,  4,  5,  5,  6,  6,  6,  7,  7,
+                                       8,  8,  9,  9,  9,  10, 10, 10, 11, 11, 12, 12, 12, 13, 14, 15, 15, 16, 16, 17};
+            const int op = kOps[pick(int(std::size(kOps)))];
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << i << " (" << kOpName[op] << ")");
             form->SetStatusPanel(3, {});
             model.changed = 0;
@@ -409,17 +574,22 @@ TEST_F(StrayBytesSession, RandomEditsKeepStrayBytesApartAndUndoExactly)
             ASSERT_EQ(form->StatusPanelText(3).endsWith(told), model.changed > 0) << form->StatusPanelText(3).toStdString();
             ASSERT_EQ(script().pending(), 0);
         }
-        SCOPED_TRACE(testing::Message() << "seed " << seed << ", the walk back to the start");
-        const std::string newest = states.back();
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", the walk back to the start and forth again");
+        const size_t newest = states.size() - 1;
         for (int guard = 0; form->UndoManager->CanUndo() && guard < 300; ++guard) form->MenuEditUndoClick();
         ASSERT_EQ(text(), states.front());
         ASSERT_EQ(screen(), shows(text()));
+        at = 0;
+        save();
         for (int guard = 0; form->UndoManager->CanRedo() && guard < 300; ++guard) form->MenuEditRedoClick();
-        ASSERT_EQ(text(), newest);
+        ASSERT_EQ(text(), states[newest]);
+        at = newest;
+        save();
         if (states.front() == opened) {
             for (int guard = 0; form->UndoManager->CanUndo() && guard < 300; ++guard) form->MenuEditUndoClick();
             ASSERT_EQ(text(), opened);
         }
+        if (HasFailure()) return;
     }
     if (!only) EXPECT_GE(steps, 2000);
 }

@@ -212,8 +212,8 @@ TEST_F(OutlinePane, AMovedPartEndsWithALineBreak)
     f.TreeViewDragDrop(f.TreeView, node(f, 0));
     EXPECT_EQ(f.RichEdit->Text(), last + "\r\n" + a);
     EXPECT_EQ(f.RichEdit->SelStart(), 0);
-    // Undone, the document is as it was, without the added break.
-    for (int step = 0; step < 4 && f.RichEdit->Text() != a + last; ++step) f.MenuEditUndoClick();
+    // One Undo gives back the document as it was, without the added break.
+    f.MenuEditUndoClick();
     EXPECT_EQ(f.RichEdit->Text(), a + last);
 
     // A part that ends at the next heading on its own line is moved after

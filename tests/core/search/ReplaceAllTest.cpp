@@ -216,3 +216,109 @@ TEST_F(ReplaceAllTest, ReplacementTheDocumentCannotTakeIsRefused)
     ASSERT_EQ(script().messages().size(), 1u);
     EXPECT_TRUE(script().messages()[0].text.contains(QString::fromUtf8("：\u00e9")));
 }
+
+// A replacement holding a line break, typed or pasted into the dialog as a
+// lone LF, stands in the document as CR LF: each search goes on behind the
+// replacement as it stands, the length limit is met against that length, and
+// both buttons take the same road.
+TEST_F(ReplaceAllTest, ReplacementWithALineBreakIsMeasuredAsItStands)
+{
+    const std::string text = "a\\b c\\d\r\nx\r\n\\y\r\n";
+    const std::string after = "a\r\n\\b c\r\n\\d\r\nx\r\n\r\n\\y\r\n";
+    TForm1* f = &open(text, 0);
+    replaceAll({"", text, "\\", "\n\\"}, 3);
+    EXPECT_EQ(f->RichEdit->Text(), after);
+    EXPECT_EQ(f->RichEdit->SelStart(), int(after.size()) - 3);
+    f->MenuEditUndoClick();
+    EXPECT_EQ(f->RichEdit->Text(), text);
+    f->MenuEditRedoClick();
+    EXPECT_EQ(f->RichEdit->Text(), after);
+
+    // Replace and find the next: the next hit is the next backslash.
+    f = &open(text, 0);
+    f->MenuSearchReplaceClick();
+    FormReplace->ui.EditFind->setText("\\");
+    FormReplace->ui.EditReplace->setText("\n\\");
+    f->RichEdit->Select(1, 1);
+    FormReplace->BtnReplaceClick();
+    EXPECT_EQ(f->RichEdit->Text(), "a\r\n\\b c\\d\r\nx\r\n\\y\r\n");
+    EXPECT_EQ(f->RichEdit->SelStart(), 7);
+    EXPECT_EQ(f->RichEdit->SelLength(), 1);
+    FormReplace->BtnReplaceClick();
+    EXPECT_EQ(f->RichEdit->Text(), "a\r\n\\b c\r\n\\d\r\nx\r\n\\y\r\n");
+    EXPECT_EQ(f->RichEdit->SelStart(), 16);
+    f->MenuEditUndoClick();
+    EXPECT_EQ(f->RichEdit->Text(), "a\r\n\\b c\\d\r\nx\r\n\\y\r\n");
+
+    // A found text holding a line break finds the whole break.
+    f = &open("a\r\nb a\r\nb", 0);
+    replaceAll({"", "", "a\nb", "c"}, 2);
+    EXPECT_EQ(f->RichEdit->Text(), "c c");
+    EXPECT_EQ(script().pending(), 0);
+}
+
+// A replacement that would pass the length limit is not made: its hit is
+// left as it was and selected, those before it are made, and the user is
+// told how many.
+TEST_F(ReplaceAllTest, ReplacementPastTheLimitLeavesItsHit)
+{
+    const QString refused =
+        QString::fromUtf8("置換すると文書の大きさが上限の 6 バイトを超えるので、実行しませんでした。");
+    const QString caption = QString::fromUtf8("置換");
+    TForm1* f = &open("a\\b\r\n", 0);
+    f->RichEdit->SetMaxLength(6);
+    f->MenuSearchReplaceClick();
+    FormReplace->ui.EditFind->setText("\\");
+    FormReplace->ui.EditReplace->setText("\n\\");
+    script().expectMessage(refused, caption, MB_OK | MB_ICONEXCLAMATION, IDOK);
+    FormReplace->BtnReplaceAllClick();
+    EXPECT_EQ(f->RichEdit->Text(), "a\\b\r\n");
+    EXPECT_EQ(f->RichEdit->SelStart(), 1);
+    EXPECT_EQ(f->RichEdit->SelLength(), 1);
+    EXPECT_FALSE(f->UndoManager->CanUndo());
+    // The replace button on the selected hit is refused the same way.
+    script().expectMessage(refused, caption, MB_OK | MB_ICONEXCLAMATION, IDOK);
+    FormReplace->BtnReplaceClick();
+    EXPECT_EQ(f->RichEdit->Text(), "a\\b\r\n");
+
+    f = &open("\\\\\\", 0);
+    f->RichEdit->SetMaxLength(6);
+    f->MenuSearchReplaceClick();
+    FormReplace->ui.EditFind->setText("\\");
+    FormReplace->ui.EditReplace->setText("\n\\");
+    script().expectMessage(QString::fromUtf8("1 個置換しました。\r\n残りは、") + refused, caption,
+                           MB_OK | MB_ICONEXCLAMATION, IDOK);
+    FormReplace->BtnReplaceAllClick();
+    EXPECT_EQ(f->RichEdit->Text(), "\r\n\\\\\\");
+    EXPECT_EQ(f->RichEdit->SelStart(), 3);
+    EXPECT_EQ(f->RichEdit->SelLength(), 1);
+    EXPECT_EQ(script().pending(), 0);
+}
+
+// A stray lead byte right before a hit that the replacement (or, for an
+// empty one, the byte after the hit) would complete becomes "?", and the
+// user is told, on every line, also after earlier lines changed length.
+TEST_F(ReplaceAllTest, StrayByteBesideAHitBecomesQuestionMark)
+{
+    const QString told = QString::fromUtf8("不正なバイト 1 個を「?」に置き換えました。");
+    struct Run {
+        std::string text, replacement, after;
+    };
+    const Run runs[] = {
+        {"a b\r\n\x83 c\r\n", "\x8f\x5c\x97\x5c", "a\x8f\x5c\x97\x5c" "b\r\n?\x8f\x5c\x97\x5c" "c\r\n"},
+        {"a b\r\n\x83 i\r\n", "", "ab\r\n?i\r\n"},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(testing::PrintToString(run.text));
+        TForm1& f = open(run.text, 0);
+        f.SetStatusPanel(3, {});
+        replaceAll({"", run.text, " ", run.replacement, false, true}, 2);
+        EXPECT_EQ(f.RichEdit->Text(), run.after);
+        EXPECT_EQ(cp932::decode(f.RichEdit->Text()), f.RichEdit->toPlainText().replace("\n", "\r\n"));
+        EXPECT_EQ(f.StatusPanelText(3), told);
+        f.MenuEditUndoClick();
+        EXPECT_EQ(f.RichEdit->Text(), run.text);
+        f.MenuEditRedoClick();
+        EXPECT_EQ(f.RichEdit->Text(), run.after);
+    }
+}

@@ -96,8 +96,11 @@ TEST_F(TextToolsCommandTest, TabCommandPutsTheCaretBack)
     f.MenuEditTabSpaceClick();
     EXPECT_EQ(f.RichEdit->Text(), std::string(12, ' ') + "x");
     EXPECT_EQ(f.RichEdit->SelStart(), 3);
-    ASSERT_NE(f.UndoManager, nullptr);
-    EXPECT_FALSE(f.UndoManager->CanUndo());
+    // One step of the history, back and forth.
+    f.MenuEditUndoClick();
+    EXPECT_EQ(f.RichEdit->Text(), "\t\t\tx");
+    f.MenuEditRedoClick();
+    EXPECT_EQ(f.RichEdit->Text(), std::string(12, ' ') + "x");
 }
 
 // A rewrite of the whole text that would pass the length limit is refused
@@ -150,6 +153,8 @@ TEST_F(TextToolsCommandTest, TrailingBlanksGoFromTheChosenLines)
         script().onDialog([](QDialog&) { return mrOk; });
         f.MenuEditEndSpaceCutClick();
         EXPECT_EQ(f.RichEdit->Text(), "a\r\n" + kA + "\r\nc\r\nd");
+        f.MenuEditUndoClick();
+        EXPECT_EQ(f.RichEdit->Text(), text);
     }
     {
         TForm1& f = open(text);
@@ -162,24 +167,47 @@ TEST_F(TextToolsCommandTest, TrailingBlanksGoFromTheChosenLines)
         f.MenuEditEndSpaceCutClick();
         EXPECT_EQ(f.RichEdit->Text(), "a \r\n" + kA + "\r\nc\r\nd ");
     }
+    {
+        // A selection that ends at the start of a line leaves that line.
+        TForm1& f = open(text);
+        f.RichEdit->Select(0, f.RichEdit->LineIndex(2));
+        script().onDialog([](QDialog&) { return mrOk; });
+        f.MenuEditEndSpaceCutClick();
+        EXPECT_EQ(f.RichEdit->Text(), "a\r\n" + kA + "\r\nc  \r\nd ");
+    }
 }
 
-TEST_F(TextToolsCommandTest, LineNumbersLineUpAndIncludeALineTheSelectionJustReaches)
+// The selected lines are numbered, a line the selection ends in front of
+// is not; the numbers are one step of the history, and a command refused
+// for want of a selection leaves the history as it was.
+TEST_F(TextToolsCommandTest, LineNumbersLineUpAndLeaveTheLineTheSelectionEndsBefore)
 {
     std::string text;
     for (int i = 0; i < 11; ++i) text += "L\r\n";
     TForm1& f = open(text);
-    f.RichEdit->Select(0, f.RichEdit->LineIndex(9));  // ends at the start of line 10 (index 9)
+    f.RichEdit->Select(0, f.RichEdit->LineIndex(10));  // ends at the start of line 11 (index 10)
     f.MenuEditLineNumClick();
     EXPECT_EQ(f.RichEdit->Line(0), " 1 L");
     EXPECT_EQ(f.RichEdit->Line(8), " 9 L");
     EXPECT_EQ(f.RichEdit->Line(9), "10 L");
     EXPECT_EQ(f.RichEdit->Line(10), "L");
+    f.RichEdit->Select(0, f.RichEdit->LineIndex(2));
+    f.MenuEditLineNumClick();
+    EXPECT_EQ(f.RichEdit->Line(0), "1  1 L");
+    EXPECT_EQ(f.RichEdit->Line(2), " 3 L");
+    f.MenuEditUndoClick();
+    EXPECT_EQ(f.RichEdit->Line(0), " 1 L");
+    f.MenuEditUndoClick();
+    EXPECT_EQ(f.RichEdit->Text(), text);
 
     TForm1& g = open("a\r\nb");
+    g.RichEdit->Select(1, 0);
+    g.InsertText("x");
     script().expectMessage(u("行番号を付加したい範囲を選択してから、\r\nこのメニューを実行して下さい。"),
                            u("行番号付加"), MB_OK | MB_ICONINFORMATION, IDOK);
     g.MenuEditLineNumClick();
+    EXPECT_EQ(g.RichEdit->Text(), "ax\r\nb");
+    g.MenuEditUndoClick();
     EXPECT_EQ(g.RichEdit->Text(), "a\r\nb");
 }
 

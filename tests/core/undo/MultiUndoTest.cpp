@@ -94,8 +94,7 @@ TEST_F(MultiUndoTest, DropMovesAndCtrlDropCopies)
     ed.Select(0, 3);
     ed.drop(4, false);
     EXPECT_EQ(ed.text, " defabc");
-    EXPECT_EQ(mu.Queue().top, 2);
-    EXPECT_EQ(undo(), " def");
+    EXPECT_EQ(mu.Queue().top, 1);
     EXPECT_EQ(undo(), "abc def");
 
     load("abc def");
@@ -128,4 +127,56 @@ TEST_F(MultiUndoTest, RecordedDifferenceNeverSplitsADoubleByteCharacter)
     for (int k = 1; k <= mu.Queue().top; ++k) EXPECT_EQ(mu.Queue().Entry(k)->start, 0);
     undoAll();
     EXPECT_EQ(ed.text, "\x82\xa0\x82\xa2");
+}
+
+// A command's edits, however many and wherever they fall, are one entry that
+// merges with nothing; typing merges only with typing.
+TEST_F(MultiUndoTest, ACommandIsOneEntryAndTypingMergesOnlyWithTyping)
+{
+    load("abcdef");
+    ed.type("x");
+    {
+        UndoStep outer(&mu);
+        ed.Select(1, 1);
+        ed.SetSelText("B");
+        {
+            UndoStep inner(&mu);
+            ed.Select(5, 0);
+            ed.SetSelText("\r\n");
+        }
+        ed.Select(0, 0);
+        ed.SetSelText("<");
+        ed.replaceSilently(3, 0, "!", 0);
+    }
+    EXPECT_EQ(ed.text, "<aB!cde\r\nfx");
+    ed.Select(int(ed.text.size()), 0);
+    ed.type("y");
+    EXPECT_EQ(undo(), "<aB!cde\r\nfx");
+    EXPECT_EQ(undo(), "abcdefx");
+    EXPECT_EQ(undo(), "abcdef");
+    mu.Redo();
+    EXPECT_EQ(ed.text, "abcdefx");
+    mu.Redo();
+    EXPECT_EQ(ed.text, "<aB!cde\r\nfx");
+
+    // A step that changes nothing is no entry.
+    load("abc");
+    ed.type("d");
+    { UndoStep nothing(&mu); }
+    EXPECT_EQ(undo(), "abc");
+
+    // A change no key explains stands alone; so does a drop.
+    load("abc");
+    ed.type("d");
+    ed.replaceSilently(0, 1, "Z", 1);
+    ed.type("e");
+    EXPECT_EQ(ed.text, "Zebcd");
+    EXPECT_EQ(undo(), "Zbcd");
+    EXPECT_EQ(undo(), "abcd");
+    load("abc");
+    ed.Select(0, 1);
+    ed.drop(3, true);
+    ed.Select(4, 0);
+    ed.type("e");
+    EXPECT_EQ(undo(), "abca");
 }
