@@ -225,8 +225,10 @@ private:
     void WriteRecentFiles();
     void ReadViewSettings();
     void ReadParentTable();
-    // The recent files as read at start, to tell which this instance opened.
+    // The recent files and the parent table as read at start: when the
+    // store still holds them at close, no other instance changed them.
     std::array<QString, 5> recentAsRead_{};
+    std::array<ParentFileEntry, 128> parentAsRead_{};
 };
 
 extern TForm1* Form1;

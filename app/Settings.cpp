@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <vector>
+
 
 #include "app/WindowHooks.h"
 #include "core/files/FilesLogic.h"
@@ -21,6 +21,7 @@
 #include "platform/Ask.h"
 #include "platform/BgrColor.h"
 #include "platform/SettingsFailures.h"
+#include "tex/ParentFiles.h"
 
 namespace {
 // The operating system's major version decides the widths of the TeX tool
@@ -98,59 +99,52 @@ void TForm1::ReadParentTable()
         ParentTable[i].Parent = store.read(key::ParentParent, i);
         ParentTable[i].Execute = store.read(key::ParentExecute, i);
     }
+    parentAsRead_ = ParentTable;
 }
 
 void TForm1::WriteParentTable()
 {
+    // Another instance may have stored its table since this one read it:
+    // the records this one changed go into the table as stored now, each
+    // as a whole, and no other instance writes in between.
+    settings::Exclusive alone;
     const settings::Store store = Settings();
+    parents::Table stored;
+    for (int i = 0; i < layout::ParentCount; ++i) {
+        stored[i].Child = store.read(key::ParentChild, i);
+        stored[i].Parent = store.read(key::ParentParent, i);
+        stored[i].Execute = store.read(key::ParentExecute, i);
+    }
+    const auto same = [](const ParentFileEntry& a, const ParentFileEntry& b) {
+        return a.Child == b.Child && a.Parent == b.Parent && a.Execute == b.Execute;
+    };
+    const bool untouched = std::equal(stored.begin(), stored.end(), parentAsRead_.begin(), same);
+    const parents::Table merged = untouched ? ParentTable : parents::mergeStored(stored, parentAsRead_, ParentTable);
     settings::Batch batch;
     for (int i = 0; i < layout::ParentCount; ++i) {
-        store.writeBack(key::ParentChild, i, ParentTable[i].Child);
-        store.writeBack(key::ParentParent, i, ParentTable[i].Parent);
-        store.writeBack(key::ParentExecute, i, ParentTable[i].Execute);
+        store.write(key::ParentChild, i, merged[i].Child);
+        store.write(key::ParentParent, i, merged[i].Parent);
+        store.write(key::ParentExecute, i, merged[i].Execute);
     }
     batch.commit();
 }
 
-namespace {
-using RecentList = std::array<QString, layout::RecentCount>;
-
-// The files a session opened, oldest first, as its list tells them: the
-// shortest front part of the list after which the list as read goes on in
-// its own order.  A file opened again while on top does not show.
-std::vector<QString> openedSince(const RecentList& asRead, const RecentList& now)
-{
-    for (size_t k = 0;; ++k) {
-        const auto opened = [&](const QString& path) {
-            return std::find(now.begin(), now.begin() + k, path) != now.begin() + k;
-        };
-        std::vector<QString> rest;
-        for (const QString& path : asRead)
-            if (!opened(path)) rest.push_back(path);
-        rest.resize(std::max(rest.size(), now.size()));
-        if (k == now.size() || std::equal(now.begin() + k, now.end(), rest.begin())) {
-            std::vector<QString> files;
-            for (size_t i = k; i-- > 0;)
-                if (!now[i].isEmpty()) files.push_back(now[i]);
-            return files;
-        }
-    }
-}
-}  // namespace
-
 void TForm1::WriteRecentFiles()
 {
     // When another instance changed the list since this one read it, the
-    // files this one opened go on top of the list as it is now.
+    // files this one opened go on top of the list as it is now, whatever
+    // order this one's own list shows.
+    settings::Exclusive alone;
     const settings::Store store = Settings();
-    RecentList stored;
-    for (int i = 1; i <= layout::RecentCount; ++i) stored[i - 1] = store.find(key::RecentFile, i).value_or(QString());
-    RecentList list = RecentFile;
-    if (stored != recentAsRead_) {
-        list = stored;
-        for (const QString& path : openedSince(recentAsRead_, RecentFile)) files::addRecent(list, path);
-    }
+    std::array<QString, layout::RecentCount> list;
+    for (int i = 1; i <= layout::RecentCount; ++i) list[i - 1] = store.find(key::RecentFile, i).value_or(QString());
+    if (list == recentAsRead_)
+        list = RecentFile;
+    else
+        for (const QString& path : RecentOpened) files::addRecent(list, path);
+    settings::Batch batch;
     for (int i = 1; i <= layout::RecentCount; ++i) store.write(key::RecentFile, i, list[i - 1]);
+    batch.commit();
 }
 
 void TForm1::LoadSettings()

@@ -199,6 +199,9 @@ TFormCmdAssistSetting::TFormCmdAssistSetting(QWidget* owner) : TDialogForm(owner
 
     formparts::addButtons(this, outer).keep(BitBtn1, BitBtn2, BitBtn3);
     WireButtons();
+    AcceptCheck = [this] {
+        return CommandsWritable(windowTitle(), u("その命令を直すか消してから、もう一度 OK を押して下さい。"));
+    };
 
     ask::onClick(BtnAdd, this, [this] { BtnAddClick(); });
     ask::onClick(BtnChange, this, [this] { BtnChangeClick(); });

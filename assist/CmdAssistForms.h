@@ -163,6 +163,10 @@ public:
 
     QStringList Commands() const;
     void SetCommands(const QStringList& commands);
+    // Whether every command of the list can be written (they go into the
+    // document); otherwise says which characters stand in which commands,
+    // and nothing is written.  OK asks it, and so does Save.
+    bool CommandsWritable(const QString& caption, const QString& remedy) const;
 };
 
 class TFormCmdEdit : public TDialogForm {

@@ -10,6 +10,7 @@
 #include "assist/CommandList.h"
 #include "core/files/DocumentFile.h"
 #include "core/insertion/DialogRoad.h"
+#include "core/insertion/Writable.h"
 #include "core/session/Session.h"
 #include "assist/CmdAssistForms.h"
 #include "platform/Ask.h"
@@ -101,6 +102,16 @@ void TFormCmdAssistSetting::SetCommands(const QStringList& commands)
     ListBox1->addItems(commands);
 }
 
+bool TFormCmdAssistSetting::CommandsWritable(const QString& caption, const QString& remedy) const
+{
+    std::vector<writable::Field> fields;
+    const QStringList commands = Commands();
+    fields.reserve(size_t(commands.size()));
+    for (int i = 0; i < commands.size(); ++i)
+        fields.push_back({QStringLiteral("%1 番目の命令 %2").arg(i + 1).arg(commands[i]), commands[i]});
+    return writable::fieldsWritableOrWarn(fields, caption, remedy);
+}
+
 void TFormCmdAssistSetting::FormShow()
 {
     const cmdassist::Settings s = cmdassist::readSettings(RootKey, RegKey);
@@ -187,6 +198,7 @@ void TFormCmdAssistSetting::BtnLoadClick()
 
 void TFormCmdAssistSetting::BtnSaveClick()
 {
+    if (!CommandsWritable(kCaption, QStringLiteral("その命令を直すか消してから、もう一度保存して下さい。"))) return;
     const QString path = askCommandFile(ProgramDir, true, QStringLiteral("コマンド入力支援設定保存"));
     if (path.isEmpty()) return;
     cmdassist::qma::save(path, Commands());
@@ -198,7 +210,7 @@ void assist::MenuOptionCmdAssistSetClick(Session& s)
     road::Steps steps;
     steps.helpItem = "MenuOptionCmdAssistSet";
     steps.placement = road::Placement::ScreenCentre;
-    // The commands are checked when one goes into the document.
+    // The dialog checks its whole list itself.
     steps.fields = road::FieldUse::Other;
     road::ask<TFormCmdAssistSetting>(
         s, steps,

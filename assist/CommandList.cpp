@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -204,6 +205,11 @@ bool looksLikeText(std::string_view bytes)
     return true;
 }
 
+bool holdsCommand(const QStringList& items)
+{
+    return std::any_of(items.begin(), items.end(), [](const QString& item) { return item.startsWith(u'\\'); });
+}
+
 QStringList load(const QString& path)
 {
     const wholefile::Contents file = wholefile::read(path, kMaxBytes);
@@ -215,7 +221,10 @@ QStringList load(const QString& path)
     const std::string_view bytes(file.bytes.constData(), size_t(file.bytes.size()));
     if (!looksLikeText(bytes))
         throw fileError(path, "このファイルはコマンド入力支援ファイルではないため、読み込みできませんでした。");
-    return splitLines(cp932::decode(bytes));
+    QStringList items = splitLines(cp932::decode(bytes));
+    if (!holdsCommand(items))
+        throw fileError(path, "このファイルにはコマンド（\\で始まる行）がないため、読み込みできませんでした。");
+    return items;
 }
 
 void save(const QString& path, const QStringList& items)

@@ -75,8 +75,11 @@ std::string serialize(const QStringList& items);
 // Whether the bytes look like a text file of commands: no NUL and no other
 // control byte than tab, CR and LF.
 bool looksLikeText(std::string_view bytes);
+// Whether a list holds a command: an item that begins with a backslash.
+bool holdsCommand(const QStringList& items);
 // Reads a file.  Throws std::runtime_error with a message for the user when
-// it cannot be read, is too large or is not text; the list is untouched then.
+// it cannot be read, is too large, is not text or holds no command (an
+// empty file, say); the list is untouched then.
 QStringList load(const QString& path);
 // Writes a file whole, replacing an existing one only once the new one is
 // complete.  Throws std::runtime_error with a message when it cannot.

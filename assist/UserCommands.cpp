@@ -48,19 +48,6 @@ userdef::Slots readSlots(const Session& form)
     return table;
 }
 
-void writeSlots(const Session& form, const userdef::Slots& table)
-{
-    settings::Batch batch;
-    const settings::Store store = form.Settings();
-    for (int n = 1; n <= userdef::kSlotCount; ++n)
-        store.write(key::UserDefineTitle, n, cp932::decode(table[size_t(n - 1)].title));
-    for (int n = 1; n <= userdef::kSlotCount; ++n) {
-        const std::string& text = table[size_t(n - 1)].definition;
-        store.write(key::UserDefineText, n, cp932::decode(userdef::joinLinesTerminated(userdef::splitLines(text))));
-    }
-    batch.commit();
-}
-
 // Runs into the main window's editor through the insertion primitive.
 class EditorTarget : public userdef::RunTarget {
 public:
@@ -164,15 +151,16 @@ void assist::MenuUserDefineClick(Session& s)
     road::Steps steps;
     steps.helpItem = "MenuInsertUserSetting";
     steps.placement = road::Placement::ScreenCentre;
-    // Titles and definitions are kept as Shift-JIS, for the document.
-    steps.fields = road::FieldUse::Stored;
+    // Titles and definitions go into the document: the dialog checks them
+    // on every tab itself.
+    steps.fields = road::FieldUse::Other;
     road::ask<TFormUserDefine>(
         s, steps,
         [&s](TFormUserDefine& d) {
             d.DefinitionDir = s.ProgramDir + "/QuillUserDef";
-            d.SetFields(readSlots(s));
+            d.SetStoredFields(s.Settings());
         },
-        [&s](TFormUserDefine& d) { writeSlots(s, d.SlotsFromFields()); }, {});
+        [&s](TFormUserDefine& d) { d.WriteStoredFields(s.Settings()); }, {});
 }
 
 void assist::MenuUser1Click(Session& s, QObject* sender)

@@ -102,14 +102,22 @@ bool extractDefinition(int n, std::string& title, const std::string& text, std::
 ReadResult readFile(const std::string& bytes, Slots& table)
 {
     ReadResult result;
-    if (bytes.size() > kMaxFileBytes) return {ReadStatus::TooLarge, 0};
-    if (!cp932::isValid(bytes)) return {ReadStatus::InvalidBytes, 0};
+    const auto refused = [](ReadStatus status, int version = 0, int line = 0, std::string lineText = {}) {
+        return ReadResult{status, version, line, std::move(lineText)};
+    };
+    if (bytes.size() > kMaxFileBytes) return refused(ReadStatus::TooLarge);
     const std::vector<std::string> list = splitLines(bytes);
-    if (!list.empty() && list[0] != "Quillmark") return {ReadStatus::NotQuillmark, 0};
-    if (list.size() > 1 && list[1] != "User Definition File") return {ReadStatus::NotDefinitionFile, 0};
-    if (list.size() < 3) return {ReadStatus::TooShort, 0};
-    if (!parseInteger(list[2], result.version)) return {ReadStatus::BadVersion, 0};
-    if (result.version > kCurrentVersion) return {ReadStatus::NewerVersion, result.version};
+    if (!cp932::isValid(bytes)) {
+        // A line break is never part of a character, so some line holds them.
+        size_t bad = 0;
+        while (bad < list.size() && cp932::isValid(list[bad])) ++bad;
+        return refused(ReadStatus::InvalidBytes, 0, int(bad) + 1);
+    }
+    if (!list.empty() && list[0] != "Quillmark") return refused(ReadStatus::NotQuillmark);
+    if (list.size() > 1 && list[1] != "User Definition File") return refused(ReadStatus::NotDefinitionFile);
+    if (list.size() < 3) return refused(ReadStatus::TooShort, 0, int(list.size()) + 1);
+    if (!parseInteger(list[2], result.version)) return refused(ReadStatus::BadVersion, 0, 3, list[2]);
+    if (result.version > kCurrentVersion) return refused(ReadStatus::NewerVersion, result.version);
 
     const std::string text = joinLinesTerminated(list);
     const int last = result.version >= 2 ? kSlotCount : kVersion1Slots;

@@ -58,6 +58,11 @@ enum class ReadStatus {
 struct ReadResult {
     ReadStatus status = ReadStatus::TooShort;
     int version = 0;
+    // The line that is wrong, counted from 1 (InvalidBytes: the first line
+    // holding such bytes; TooShort: the first line missing; BadVersion: the
+    // version's), and for BadVersion what it holds.
+    int line = 0;
+    std::string lineText;
 };
 // Reads the file's bytes over the table: on any status but Ok it is untouched;
 // on Ok each slot whose four markers are present is replaced and the others

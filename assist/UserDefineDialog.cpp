@@ -6,8 +6,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "core/exchange/ExchangeReasons.h"
 #include "core/files/DocumentFile.h"
 #include "core/files/FileErrors.h"
+#include "core/settings/Keys.h"
+#include "core/settings/Settings.h"
 #include "platform/Ask.h"
 #include "platform/Cp932.h"
 #include "platform/WholeFile.h"
@@ -44,6 +47,10 @@ TFormUserDefine::TFormUserDefine(QWidget* owner) : TDialogForm(owner)
     ask::onClick(ui.BitBtn4, this, [this] { sbUserDefExportClick(); });
     ask::onClick(ui.BitBtn5, this, [this] { sbUserDefImportClick(); });
     for (QPushButton* b : {ui.BitBtn4, ui.BitBtn5}) b->setAutoDefault(false);
+    AcceptCheck = [this] {
+        return WholeValueWritable(windowTitle(),
+                                  QStringLiteral("その文字を直すか消してから、もう一度 OK を押して下さい。"));
+    };
 }
 
 void TFormUserDefine::showEvent(QShowEvent* event)
@@ -78,8 +85,57 @@ void TFormUserDefine::SetFields(const userdef::Slots& table)
     }
 }
 
+void TFormUserDefine::SetStoredFields(const settings::Store& store)
+{
+    for (int n = 1; n <= userdef::kSlotCount; ++n) {
+        const QString title = store.read(key::UserDefineTitle, n);
+        QLineEdit* edit = ui.Edit[size_t(n - 1)];
+        edit->setMaxLength(std::max(48, int(title.size())));
+        edit->setText(title);
+        // Lines end at CR LF, CR or LF; the break after the last one is
+        // the store's, not a line of the definition.
+        QString definition = store.read(key::UserDefineText, n);
+        definition.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        definition.replace(QChar('\r'), QChar('\n'));
+        if (definition.endsWith('\n')) definition.chop(1);
+        ui.Memo[size_t(n - 1)]->setPlainText(definition);
+    }
+}
+
+void TFormUserDefine::WriteStoredFields(const settings::Store& store) const
+{
+    settings::Batch batch;
+    for (int n = 1; n <= userdef::kSlotCount; ++n) store.write(key::UserDefineTitle, n, ui.Edit[size_t(n - 1)]->text());
+    for (int n = 1; n <= userdef::kSlotCount; ++n) {
+        QString definition = ui.Memo[size_t(n - 1)]->toPlainText();
+        if (!definition.isEmpty() && !definition.endsWith('\n')) definition += '\n';
+        definition.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        store.write(key::UserDefineText, n, definition);
+    }
+    batch.commit();
+}
+
+std::vector<writable::Field> TFormUserDefine::WrittenFields() const
+{
+    std::vector<writable::Field> fields;
+    for (int i = 0; i < userdef::kSlotCount; ++i) {
+        const QString tab = ui.PageControl1->tabText(i);
+        fields.push_back({tab + QStringLiteral(" のタイトル"), ui.Edit[size_t(i)]->text()});
+        fields.push_back({tab + QStringLiteral(" の定義内容"), ui.Memo[size_t(i)]->toPlainText()});
+    }
+    return fields;
+}
+
+bool TFormUserDefine::WholeValueWritable(const QString& caption, const QString& remedy)
+{
+    return writable::fieldsWritableOrWarn(WrittenFields(), caption, remedy);
+}
+
 void TFormUserDefine::sbUserDefExportClick()
 {
+    if (!WholeValueWritable(QStringLiteral("ユーザー定義命令Save"),
+                            QStringLiteral("その文字を直すか消してから、もう一度保存して下さい。")))
+        return;
     const std::string bytes = userdef::writeFile(SlotsFromFields());
     ask::FileRequest request;
     request.save = true;
@@ -150,15 +206,14 @@ void TFormUserDefine::sbUserDefImportClick()
                             kCaption, MB_ICONERROR);
             return;
         case userdef::ReadStatus::InvalidBytes:
-            ask::errorMessage(
-                path + QStringLiteral("\r\nShift-JISとして読めない文字が含まれているため、読み込みできませんでした。"));
+            ask::errorMessage(exchange::notRead(path, exchange::notShiftJis(result.line)));
             return;
         case userdef::ReadStatus::TooShort:
-            ask::errorMessage(path + QStringLiteral("\r\nファイルが途中で切れているため、読み込みできませんでした。"));
+            ask::errorMessage(exchange::notRead(path, exchange::lineMissing(result.line)));
             return;
         case userdef::ReadStatus::BadVersion:
-            ask::errorMessage(path +
-                              QStringLiteral("\r\nバージョンの値が数値ではないため、読み込みできませんでした。"));
+            ask::errorMessage(
+                exchange::notRead(path, exchange::notANumber(result.line, cp932::decode(result.lineText))));
             return;
     }
 }

@@ -30,6 +30,9 @@
 #include <vector>
 
 #include "platform/Ask.h"
+#include "platform/Cp932.h"
+
+#include <time.h>
 
 namespace bench {
 
@@ -42,8 +45,9 @@ inline QTemporaryDir& scratch()
 }
 
 // Call first in main(), before the QApplication exists: the offscreen
-// platform unless another is asked for, and a settings store of the run's
-// own, so that no bench reads or changes the user's.
+// platform unless another is asked for (bench/run.sh asks for a real X
+// display when it can have one), and a settings store of the run's own, so
+// that no bench reads or changes the user's.
 inline void prepareEnvironment()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,11 +55,21 @@ inline void prepareEnvironment()
         qputenv("QUILLMARK_SETTINGS", (scratch().path() + "/settings.ini").toUtf8());
 }
 
+// The system's monotonic clock in milliseconds: the same clock in every
+// process, so that a child's moment can be set against its parent's.
+inline double monotonicMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Counts, for the whole application, every event delivered and, while a
 // step is measured, the area painted in the measured window.
 class Activity : public QObject {
 public:
     long delivered = 0;
+    double lastPaintMs = 0;  // monotonicMs() of the last paint delivered anywhere
     bool armed = false;
     QWidget* window = nullptr;    // nullptr: every widget counts
     QWidget* viewport = nullptr;  // the editor's viewport, counted apart
@@ -73,6 +87,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         ++delivered;
+        if (event->type() == QEvent::Paint) lastPaintMs = monotonicMs();
         if (armed && event->type() == QEvent::Paint && object->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(object);
             if (!window || widget->window() == window) {
@@ -319,7 +334,29 @@ struct BareWindow {
         window.show();
         settle();
     }
+    // An editor of the product editor's size and font, so that both lay
+    // their text out to the same width and paint the same area.
+    explicit BareWindow(const QPlainTextEdit* like) : BareWindow(like->size(), &like->font())
+    {
+        fitEditorTo(like->size());
+    }
+    void fitEditorTo(QSize editorSize)
+    {
+        if (editor->size() == editorSize) return;
+        window.resize(editorSize + (window.size() - editor->size()));
+        settle();
+    }
 };
+
+// The platform and both editors' viewports, so that a figure says what it
+// was measured on.
+inline void printSetting(const QPlainTextEdit* product, const QPlainTextEdit* bare)
+{
+    std::printf("platform %s; editor viewport: product %dx%d, bare %dx%d\n",
+                qPrintable(QGuiApplication::platformName()), product->viewport()->width(),
+                product->viewport()->height(), bare->viewport()->width(), bare->viewport()->height());
+    std::fflush(stdout);
+}
 
 inline void keystroke(QWidget* target, int key = Qt::Key_A, const QString& text = "a")
 {
@@ -349,6 +386,73 @@ inline std::string linesOf(int count, const std::string& line =
     t.reserve(line.size() * size_t(count));
     for (int i = 0; i < count; ++i) t += line;
     return t;
+}
+
+// Japanese LaTeX as papers are written: headings, labels and references,
+// prose with inline maths, a comment, an equation environment, a table, a
+// display formula, a starred heading, `bytes` long (CR LF, never ending
+// inside a character or a line break).
+inline std::string latexDocument(size_t bytes)
+{
+    std::string text = cp932::encode(
+        QStringLiteral("\\documentclass{jarticle}\r\n\\usepackage{amsmath}\r\n\\begin{document}\r\n"));
+    for (int n = 1; text.size() < bytes; ++n)
+        text += cp932::encode(
+            QString::fromUtf8(
+                "\\section{第%1節 実験の概要}\\label{sec:%1}\r\n"
+                "本節では，測定の手順と結果を述べる．試料の温度を$T_%1 = 300\\,\\mathrm{K}$に保ち，"
+                "磁場$B$を変化させながら抵抗率$\\rho(B)$を\\textbf{精密に}測った．図\\ref{fig:%1}に結果を示す．\r\n"
+                "% 測定条件は付録を参照のこと．\r\n"
+                "\\begin{equation}\r\n"
+                "  \\rho(B) = \\rho_0 \\left( 1 + \\frac{\\mu^2 B^2}{1 + \\alpha B} \\right) \\label{eq:%1}\r\n"
+                "\\end{equation}\r\n"
+                "ここで$\\mu$は移動度，$\\alpha$は補正係数である．　式(\\ref{eq:%1})から分かるように，"
+                "強磁場では$\\rho \\propto B$となる．\\\\[2mm]\r\n"
+                "\\begin{tabular}{|c|c|}\\hline\r\n"
+                "  $B$ [T] & $\\rho$ [$\\Omega$m] \\\\ \\hline\r\n"
+                "  0.5 & 1.2 \\\\ 1.0 & 1.9 \\\\ \\hline\r\n"
+                "\\end{tabular}\r\n"
+                "$$E = mc^2 + \\sum_{i=1}^{n} a_i$$\r\n"
+                "\\subsection*{考察}\r\n"
+                "以上の結果は理論とよく一致する\\cite{ref%1}．50\\%程度の誤差を見込んでも結論は変わらない．\r\n"
+                "\r\n")
+                .arg(n));
+    // Cut at a character's start, and not between CR and LF.
+    size_t at = 0;
+    while (at < bytes) {
+        const size_t n = size_t(cp932::charLength(text, at));
+        if (at + n > bytes) break;
+        at += n;
+    }
+    text.resize(at);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
+}
+
+// The same LaTeX as one line of `bytes`: no line break, and every "%" an
+// "&", so that no comment swallows the rest of the line and the markup goes
+// on to its end.
+inline std::string latexLine(size_t bytes)
+{
+    const std::string lines = latexDocument(bytes + bytes / 8 + 4096);
+    std::string line;
+    line.reserve(bytes);
+    for (size_t i = 0; i < lines.size() && line.size() < bytes; ++i) {
+        const char c = lines[i];
+        if (c == '\r' || c == '\n') continue;
+        const int n = cp932::charLength(lines, i);
+        if (n == 2) {
+            if (line.size() + 2 > bytes) {
+                line += 'x';
+                break;
+            }
+            line.append(lines, i, 2);
+            ++i;
+            continue;
+        }
+        line += c == '%' ? '&' : c;
+    }
+    return line;
 }
 
 inline void writeFile(const QString& path, const std::string& bytes)

@@ -84,8 +84,7 @@ int main(int argc, char** argv)
     form.RichEdit->SetText(text);
     form.RichEdit->SetSelStart(int(text.size()) / 2);
     bench::settle();
-    const QFont font = form.RichEdit->font();
-    bench::BareWindow bare({900, 700}, &font);
+    bench::BareWindow bare(form.RichEdit);
     bare.editor->setPlainText(cp932::decode(text));
     bench::settle();
 

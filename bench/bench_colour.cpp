@@ -1,5 +1,5 @@
 // Colouring cost, paint included, against a bare QPlainTextEdit in the same
-// run:
+// run, on Japanese LaTeX as papers are written:
 //   1. the first ColorizeAll over a fresh 512000-byte LaTeX text (no formats
 //      in place yet) against loading that text into the bare editor;
 //   2. ColorizeAll again over formats already in place, the same baseline;
@@ -14,45 +14,9 @@
 
 namespace {
 
-// Japanese prose with inline math, headings, environments, tables, comments
-// and display math, as a real document has them.
-QString paragraphBlock(int n)
-{
-    const QString k = QString::number(n);
-    return QString(
-               "\\section{第%1節 実験の概要}\\label{sec:%1}\r\n"
-               "本節では，測定の手順と結果を述べる．試料の温度を$T_%1 = 300\\,\\mathrm{K}$に保ち，"
-               "磁場$B$を変化させながら抵抗率$\\rho(B)$を測った．図\\ref{fig:%1}に結果を示す．\r\n"
-               "% 測定条件は付録を参照のこと．\r\n"
-               "\\begin{equation}\r\n"
-               "  \\rho(B) = \\rho_0 \\left( 1 + \\frac{\\mu^2 B^2}{1 + \\alpha B} \\right) \\label{eq:%1}\r\n"
-               "\\end{equation}\r\n"
-               "ここで$\\mu$は移動度，$\\alpha$は補正係数である．　式(\\ref{eq:%1})から分かるように，"
-               "強磁場では$\\rho \\propto B$となる．\\\\[2mm]\r\n"
-               "\\begin{tabular}{|c|c|}\\hline\r\n"
-               "  $B$ [T] & $\\rho$ [$\\Omega$m] \\\\ \\hline\r\n"
-               "  0.5 & 1.2 \\\\ 1.0 & 1.9 \\\\ \\hline\r\n"
-               "\\end{tabular}\r\n"
-               "$$E = mc^2 + \\sum_{i=1}^{n} a_i$$\r\n"
-               "\\subsection*{考察}\r\n"
-               "以上の結果は理論とよく一致する\\cite{ref%1}．50\\%%程度の誤差を見込んでも結論は変わらない．\r\n"
-               "\r\n")
-        .arg(k);
-}
-
-std::string documentOf(int bytes)
-{
-    std::string text = cp932::encode("\\documentclass{jarticle}\r\n\\usepackage{amsmath}\r\n\\begin{document}\r\n");
-    for (int n = 1; int(text.size()) < bytes; ++n) text += cp932::encode(paragraphBlock(n));
-    text.resize(size_t(bytes));
-    // Do not end inside a double-byte character or between CR and LF.
-    while (!text.empty() && (cp932::isLeadByte(text.back()) || text.back() == '\r')) text.pop_back();
-    return text;
-}
-
 std::string linesOf(int lines)
 {
-    const std::string block = documentOf(200000);
+    const std::string block = bench::latexDocument(200000);
     std::string text;
     size_t pos = 0;
     for (int i = 0; i < lines; ++i) {
@@ -81,10 +45,10 @@ int main(int argc, char** argv)
     form.LoadColorSettings();
     form.AutoColor = true;
     bench::settle();
-    const QFont font = form.RichEdit->font();
-    bench::BareWindow bare({900, 700}, &font);
+    bench::BareWindow bare(form.RichEdit);
+    bench::printSetting(form.RichEdit, bare.editor);
 
-    const std::string doc = documentOf(512000);
+    const std::string doc = bench::latexDocument(512000);
     const QString docText = cp932::decode(doc);
     auto productWindow = [&] { return static_cast<QWidget*>(&form); };
     auto productViewport = [&] { return form.RichEdit->viewport(); };

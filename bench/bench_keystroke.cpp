@@ -1,10 +1,12 @@
 // One typed character in the main window's editor (the key, the adapter's
 // events, undo recording, the status panels and, with colour syntax on, the
-// caret line recoloured), paint included, against a bare QPlainTextEdit in a
-// QMainWindow typing into the same text with the same font.  Measured on a
-// document near the 512000-byte limit, on a 4,000-line one and in the middle
-// of one line of 400 KB, where Delete and Backspace are measured too: a key
-// must cost the same whatever the length of its line.
+// caret line recoloured), paint included, against a bare QPlainTextEdit of
+// the same size and font in a QMainWindow typing into the same text.
+// Measured on Japanese LaTeX as papers are written (headings, environments,
+// comments, maths): a document near the 512000-byte limit, one of 4,000
+// lines, and the same LaTeX as one line of 331,777 bytes whose markup goes on
+// all along, in its middle (where Delete and Backspace are measured too) and
+// at its end: a key must cost the same whatever the length of its line.
 #include "app/Form1.h"
 #include "bench/Harness.h"
 #include "core/undo/MultiUndo.h"
@@ -12,6 +14,7 @@
 #include "platform/RichEdit.h"
 
 #include <QTextBlock>
+#include <algorithm>
 
 namespace {
 
@@ -21,10 +24,14 @@ struct Key {
     const char* text;
 };
 
+// Where in the text the keys go.
+enum class At { MiddleLine, MiddleOfText, End };
+
 struct Document {
     const char* name;
     std::string text;
     std::vector<Key> keys;
+    At at = At::MiddleLine;
 };
 
 void typeInto(TForm1& form, bench::BareWindow& bare, const Document& doc, int keys)
@@ -36,18 +43,24 @@ void typeInto(TForm1& form, bench::BareWindow& bare, const Document& doc, int ke
             form.AutoColor = colour;
             form.RichEdit->SetText(doc.text);
             if (colour) form.ColorizeAll();
-            // The middle line's start, or the middle of a text of one line.
+            // The middle line's start, the middle of the text (at a
+            // character's start) or its end; the bare editor's caret goes to
+            // the same character.
             const int lines = form.RichEdit->LineCount();
-            form.RichEdit->SetSelStart(lines > 1 ? form.RichEdit->LineIndex(lines / 2)
-                                                 : form.RichEdit->GetTextLen() / 2);
+            const int length = form.RichEdit->GetTextLen();
+            const int at = doc.at == At::MiddleLine ? form.RichEdit->LineIndex(lines / 2)
+                           : doc.at == At::End      ? length
+                                                    : length / 2;
+            form.RichEdit->SetSelStart(at);
+            form.RichEdit->ScrollCaret();
             if (form.UndoManager) form.UndoManager->Reset();
             form.RichEdit->SetModified(false);
 
             bare.editor->setPlainText(cp932::decode(doc.text));
-            QTextDocument* bareDoc = bare.editor->document();
-            QTextCursor c(bareDoc->findBlockByNumber(bareDoc->blockCount() / 2));
-            if (bareDoc->blockCount() == 1) c.setPosition(bareDoc->characterCount() / 2);
+            QTextCursor c(bare.editor->document());
+            c.setPosition(form.RichEdit->toQtPosition(form.RichEdit->SelStart()));
             bare.editor->setTextCursor(c);
+            bare.editor->ensureCursorVisible();
             bench::settle();
 
             const QString text = QString::fromLatin1(key.text);
@@ -90,21 +103,32 @@ int main(int argc, char** argv)
     form.show();
     form.StartingUp = false;
     bench::settle();
-    const QFont font = form.RichEdit->font();
-    bench::BareWindow bare({900, 700}, &font);
+    bench::BareWindow bare(form.RichEdit);
+    bench::printSetting(form.RichEdit, bare.editor);
 
     const Key typed{"keystroke", Qt::Key_A, "a"};
-    const Document large{"510 KB", bench::documentOf(510000), {typed}};
-    const Document lines{"4,000 lines", bench::linesOf(4000), {typed}};
-    const Document longLine{
-        "one line of 400 KB",
-        bench::documentOf(400000,
-                          "\\textbf{\x93\xfa\x96\x7b\x8c\xea} text \x82\xa0\x82\xa2\x82\xa4 and $x^2$ words here "),
-        {typed, {"Delete", Qt::Key_Delete, "\x7f"}, {"Backspace", Qt::Key_Backspace, "\b"}}};
-    std::printf("documents: %zu bytes; %zu bytes in 4,000 lines; one line of %zu bytes\n", large.text.size(),
-                lines.text.size(), longLine.text.size());
+    const Key del{"Delete", Qt::Key_Delete, "\x7f"};
+    const Key back{"Backspace", Qt::Key_Backspace, "\b"};
+    const std::string latex = bench::latexDocument(510000);
+    std::string first4000;
+    for (size_t pos = 0, line = 0; line < 4000 && pos < latex.size(); ++line) {
+        const size_t end = std::min(latex.find("\r\n", pos), latex.size());
+        first4000.append(latex, pos, end - pos);
+        if (line + 1 < 4000) first4000 += "\r\n";
+        pos = end + 2;
+    }
+    const std::string oneLine = bench::latexLine(331777);
+    const Document large{"510 KB of LaTeX", latex, {typed}};
+    const Document lines{"4,000 lines of LaTeX", first4000, {typed}};
+    const Document middle{"one line of 331,777 bytes of LaTeX, in its middle", oneLine, {typed, del, back},
+                          At::MiddleOfText};
+    const Document end{"one line of 331,777 bytes of LaTeX, at its end", oneLine, {typed}, At::End};
+    std::printf("documents: %zu bytes in %d lines; %zu bytes in 4,000 lines; one line of %zu bytes\n",
+                large.text.size(), int(std::count(latex.begin(), latex.end(), '\n')) + 1, lines.text.size(),
+                oneLine.size());
     typeInto(form, bare, large, keys);
     typeInto(form, bare, lines, keys);
-    typeInto(form, bare, longLine, keys / 4);
+    typeInto(form, bare, middle, keys / 4);
+    typeInto(form, bare, end, keys / 4);
     return 0;
 }

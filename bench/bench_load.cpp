@@ -1,9 +1,10 @@
 // Opening a 512000-byte Shift-JIS LaTeX document through the loader, paint
 // included, with colour syntax on (the whole text coloured) and off, against
-// a bare QPlainTextEdit in a QMainWindow reading, decoding and showing the
-// same file; then the same kind of text as one line of 400000 bytes, which
-// must cost about what the lines cost.  The loads alternate after a warm-up;
-// the cold first load of each is printed apart.
+// a bare QPlainTextEdit of the same size and font in a QMainWindow reading,
+// decoding and showing the same file; then the same LaTeX as one line of
+// 331,777 bytes whose markup goes on all along, which must cost about what
+// the lines cost.  The loads alternate after a warm-up; the cold first load
+// of each is printed apart.
 #include "app/Form1.h"
 #include "bench/Harness.h"
 #include "core/settings/Keys.h"
@@ -11,36 +12,6 @@
 #include "platform/RichEdit.h"
 
 namespace {
-
-std::string makeDocument(size_t size)
-{
-    // LaTeX lines with kanji, kana, half-width kana and 0x5C trail bytes.
-    const std::string lines[] = {
-        "\\section{\x93\xfa\x96\x7b\x8c\xea\x82\xcc\x95\xb6\x8f\x91}\r\n",
-        "\x82\xb1\x82\xea\x82\xcd\x95\x5c\x82\xc6\x83\x5c\x83\x74\x83\x67\x82\xcc\x83\x65\x83\x58\x83\x67\x82\xc5\x82"
-        "\xb7\x81\x42 $x^2 + y^2 = z^2$ % \x92\x8d\r\n",
-        "\\begin{itemize}\r\n  \\item \xb6\xc0\xb6\xc5 \\label{item:a} & \\ref{x}\r\n\\end{itemize}\r\n",
-        "\r\n",
-    };
-    std::string out;
-    for (size_t i = 0; out.size() < size; ++i) out += lines[i % 4];
-    out.resize(size);
-    return out;
-}
-
-// The same kind of text with no line break at all: one line of `size` bytes.
-std::string makeOneLine(size_t size)
-{
-    std::string pieces = makeDocument(4096);
-    pieces.resize(pieces.rfind("\r\n"));
-    std::string piece;
-    for (const char c : pieces)
-        if (c != '\r' && c != '\n') piece += c;
-    std::string out;
-    while (out.size() + piece.size() <= size) out += piece;
-    out.append(size - out.size(), 'x');
-    return out;
-}
 
 struct Document {
     const char* name;
@@ -57,8 +28,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::prepareApplication();
     const Document documents[] = {
-        {"512000 bytes", "thesis.tex", makeDocument(512000), 15},
-        {"one line of 400000 bytes", "oneline.tex", makeOneLine(400000), 9},
+        {"512000 bytes of LaTeX", "thesis.tex", bench::latexDocument(512000), 15},
+        {"one line of 331,777 bytes of LaTeX", "oneline.tex", bench::latexLine(331777), 9},
     };
 
     TForm1 form;
@@ -71,8 +42,8 @@ int main(int argc, char** argv)
         store.write(key::ColMaxSize, -1);
     }
     bench::settle();
-    const QFont font = form.RichEdit->font();
-    bench::BareWindow bare({900, 700}, &font);
+    bench::BareWindow bare(form.RichEdit);
+    bench::printSetting(form.RichEdit, bare.editor);
 
     QString path;
     bench::Side plain{"bare QPlainTextEdit"};

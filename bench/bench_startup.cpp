@@ -1,99 +1,190 @@
-// Start-up to the shown window, in a process of its own each time: from
-// main() to the first window painted and the event queue empty.  The product
-// starts as its program entry does (the application's name and Japanese
-// catalogue, the main window and its resident forms) on an empty settings
-// store; the baseline is a QMainWindow holding a QPlainTextEdit.  The two
+// Start-up as a user meets it, in a process of its own each time: from the
+// moment the program is started (just before its exec) to the last paint of
+// its window, with nothing left queued.  The product starts as its program
+// entry does (the application's name and Japanese catalogue, the main
+// window, its resident forms, the conversation server) on an empty settings
+// store: with no document, with a 512000-byte LaTeX document on its command
+// line and with the same LaTeX as one line of 331,777 bytes, coloured; the
+// baseline is a QMainWindow holding a QPlainTextEdit of the product editor's
+// size and font, which reads, decodes and shows the same file.  The two
 // kinds of process alternate.
 #include "app/Form1.h"
 #include "app/ResidentForms.h"
 #include "bench/Harness.h"
+#include "core/settings/Keys.h"
+#include "platform/Cp932.h"
+#include "platform/RichEdit.h"
 #include "platform/Translations.h"
 
 namespace {
 
-// The child: prints the milliseconds from its start to the window shown with
-// nothing left queued, then to the application made, to the main window
-// made and to the resident forms made.
-int startOnce(int argc, char** argv, bool product, QElapsedTimer& clock)
+// After the event queue is empty, a window may still be exposed and painted
+// (a real display answers the window's mapping late): paint is waited for
+// until this long passes without any.
+constexpr int kQuietMs = 250;
+
+// The child: prints the moments (monotonic milliseconds) of its last paint,
+// of the application made, of the main window made and of the resident
+// forms made; then the editor's size and viewport; then, on a line of its
+// own, the editor's font.
+int startOnce(int argc, char** argv, bool product, const QString& document, QSize editorSize,
+              const QString& fontName)
 {
-    auto now = [&] { return double(clock.nsecsElapsed()) / 1e6; };
     QApplication app(argc, argv);
     bench::prepareApplication();
-    const double made = now();
+    const double made = bench::monotonicMs();
+    double window = 0, forms = 0;
+    QPlainTextEdit* editor = nullptr;
+    std::unique_ptr<TForm1> main;
+    std::unique_ptr<QMainWindow> bare;
     if (product) {
         app.setApplicationName("Quillmark");
         translations::installQtJapanese(app);
-        auto* main = new TForm1;
-        ask::setMainWindow(main);
-        const double window = now();
+        main = std::make_unique<TForm1>();
+        ask::setMainWindow(main.get());
+        if (!document.isEmpty()) {
+            // No size limit for colour syntax, so that the document is coloured.
+            const settings::Store store = main->Settings();
+            store.write(key::ColMaxSize, -1);
+            main->CommandLine = QStringList{document};
+        }
+        window = bench::monotonicMs();
         createResidentForms(*main);
-        const double forms = now();
+        main->StartDdeServer();
+        forms = bench::monotonicMs();
         main->show();
-        bench::settle();
-        std::printf("%.3f %.3f %.3f %.3f\n", now(), made, window, forms);
-        std::fflush(stdout);
-        ask::setMainWindow(nullptr);
-        delete main;
+        editor = main->RichEdit;
     } else {
-        QMainWindow window;
-        window.setCentralWidget(new QPlainTextEdit);
-        window.resize(900, 700);
-        const double built = now();
-        window.show();
-        bench::settle();
-        std::printf("%.3f %.3f %.3f %.3f\n", now(), made, built, built);
-        std::fflush(stdout);
+        bare = std::make_unique<QMainWindow>();
+        auto* plain = new QPlainTextEdit;
+        QFont font;
+        font.fromString(fontName);
+        plain->setFont(font);
+        bare->setCentralWidget(plain);
+        bare->resize(editorSize);
+        if (!document.isEmpty()) {
+            QFile f(document);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray bytes = f.readAll();
+            plain->setPlainText(cp932::decode(std::string_view(bytes.constData(), size_t(bytes.size()))));
+        }
+        window = forms = bench::monotonicMs();
+        bare->show();
+        editor = plain;
     }
+    bench::settle();
+    QElapsedTimer quiet;
+    quiet.start();
+    double seen = bench::activity().lastPaintMs;
+    while (quiet.elapsed() < kQuietMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (bench::activity().lastPaintMs != seen) {
+            seen = bench::activity().lastPaintMs;
+            quiet.restart();
+        }
+    }
+    const bool loaded = document.isEmpty() || (main ? main->RichEdit->GetTextLen() > 0 && main->AutoColor
+                                                    : !editor->document()->isEmpty());
+    std::printf("%.3f %.3f %.3f %.3f %d %d %d %d %d\n%s\n", bench::activity().lastPaintMs, made, window, forms,
+                editor->width(), editor->height(), editor->viewport()->width(), editor->viewport()->height(),
+                int(loaded), qPrintable(editor->font().toString()));
+    std::fflush(stdout);
+    if (main) ask::setMainWindow(nullptr);
     return 0;
 }
+
+struct Figures {
+    bench::Series series;
+    std::vector<double> phases[3];  // application, window, resident forms made
+    QString viewport;
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QElapsedTimer clock;
-    clock.start();
-    if (argc >= 3 && std::string(argv[1]) == "--child") {
+    if (argc >= 7 && std::string(argv[1]) == "--child") {
         // An empty store: a settings file that does not exist yet.
         const bool product = std::string(argv[2]) == "product";
-        if (product && argc >= 4) qputenv("QUILLMARK_SETTINGS", argv[3]);
+        if (product) qputenv("QUILLMARK_SETTINGS", argv[3]);
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         int childArgc = 1;
-        return startOnce(childArgc, argv, product, clock);
+        return startOnce(childArgc, argv, product, QString::fromLocal8Bit(argv[4]),
+                         QSize(std::atoi(argv[5]), std::atoi(argv[6])), argc >= 8 ? QString::fromUtf8(argv[7]) : "");
     }
 
     bench::prepareEnvironment();
     QCoreApplication app(argc, argv);
+    const QString thesis = bench::scratch().filePath("thesis.tex");
+    bench::writeFile(thesis, bench::latexDocument(512000));
+    const QString oneLine = bench::scratch().filePath("oneline.tex");
+    bench::writeFile(oneLine, bench::latexLine(331777));
     int run = 0;
     bool failed = false;
-    // Phases of each start, bare [0] and product [1]: application made,
-    // window made, resident forms made (the bare window has none).
-    std::vector<double> phases[2][3];
-    auto child = [&](bool product) {
-        QStringList arguments{"--child", product ? "product" : "bare"};
-        if (product) arguments << bench::scratch().filePath(QString("store%1.ini").arg(run++));
-        const QList<QByteArray> figures = bench::runChild(arguments).trimmed().split(' ');
-        bool ok = false;
-        const double ms = figures.first().toDouble(&ok);
-        if (!ok || figures.size() != 4) {
-            failed = true;
-            return ms;
-        }
-        for (int i = 0; i < 3; ++i) phases[product][i].push_back(figures[i + 1].toDouble());
-        return ms;
-    };
-    bench::Series product, bare;
-    bench::alternateValues(
-        product, [&] { return child(true); }, bare, [&] { return child(false); }, 15, 2);
+    // The product editor's size and font, learnt from its first start, are
+    // the bare one's (its window holds nothing else).
+    QSize editorSize(900, 700);
+    QString fontName = "IPAexGothic,12";
 
-    bench::title("start-up to the shown window, empty settings store, one process each");
-    if (failed) std::printf("  a start-up process failed\n");
-    bench::printSeries("product", product.ms, "ms", product.coldMs);
-    bench::printSeries("bare QMainWindow+editor", bare.ms, "ms", bare.coldMs);
-    for (int side : {1, 0})
-        std::printf("  %-30s medians from start: application %.1f ms, window %.1f ms, resident forms %.1f ms\n",
-                    side ? "product" : "bare QMainWindow+editor", bench::median(phases[side][0]),
-                    bench::median(phases[side][1]), bench::median(phases[side][2]));
-    bench::verdict("start-up / bare start-up", bench::median(product.ms) / bench::median(bare.ms), "x", 1.5);
+    auto child = [&](bool product, const QString& document, Figures& f) {
+        const QStringList arguments{"--child",
+                                    product ? "product" : "bare",
+                                    bench::scratch().filePath(QString("store%1.ini").arg(run++)),
+                                    document,
+                                    QString::number(editorSize.width()),
+                                    QString::number(editorSize.height()),
+                                    fontName};
+        const double started = bench::monotonicMs();
+        const QList<QByteArray> printed = bench::runChild(arguments).trimmed().split('\n');
+        const QList<QByteArray> figures = printed.first().split(' ');
+        bool ok = false;
+        const double last = figures.first().toDouble(&ok);
+        if (!ok || figures.size() != 9 || figures[8] != "1") {
+            failed = true;
+            return 0.0;
+        }
+        for (int i = 0; i < 3; ++i) f.phases[i].push_back(figures[i + 1].toDouble() - started);
+        f.viewport = figures[6] + "x" + figures[7];
+        if (product) {
+            editorSize = QSize(figures[4].toInt(), figures[5].toInt());
+            if (printed.size() > 1) fontName = QString::fromUtf8(printed[1]);
+        }
+        return last - started;
+    };
+
+    struct Start {
+        QString document;
+        const char* heading;
+        const char* figure;
+    };
+    const Start starts[] = {
+        {QString(), "start-up, exec to the last paint, empty settings store, one process each",
+         "start-up / bare start-up"},
+        {thesis, "start-up with 512000 bytes of LaTeX on the command line, coloured, exec to the last paint",
+         "start-up with the document / bare"},
+        {oneLine,
+         "start-up with one line of 331,777 bytes of LaTeX on the command line, coloured, exec to the last paint",
+         "start-up with the line / bare"},
+    };
+    for (const Start& start : starts) {
+        const QString& document = start.document;
+        Figures product, bare;
+        child(true, document, product);  // the editor's size and font for the bare side
+        bench::alternateValues(
+            product.series, [&] { return child(true, document, product); }, bare.series,
+            [&] { return child(false, document, bare); }, 15, 2);
+
+        bench::title(start.heading);
+        std::printf("  platform %s; editor viewport: product %s, bare %s\n", qPrintable(qgetenv("QT_QPA_PLATFORM")),
+                    qPrintable(product.viewport), qPrintable(bare.viewport));
+        if (failed) std::printf("  a start-up process failed or did not show its document\n");
+        bench::printSeries("product", product.series.ms, "ms", product.series.coldMs);
+        bench::printSeries("bare QMainWindow+editor", bare.series.ms, "ms", bare.series.coldMs);
+        for (const Figures* f : {&product, &bare})
+            std::printf("  %-30s medians from exec: application %.1f ms, window %.1f ms, resident forms %.1f ms\n",
+                        f == &product ? "product" : "bare QMainWindow+editor", bench::median(f->phases[0]),
+                        bench::median(f->phases[1]), bench::median(f->phases[2]));
+        bench::verdict(start.figure, bench::median(product.series.ms) / bench::median(bare.series.ms), "x", 1.5);
+    }
     return 0;
 }

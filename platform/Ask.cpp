@@ -96,21 +96,23 @@ int showMessageBox(const MessageRequest& request)
     }
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton first = QMessageBox::Ok;
+    QMessageBox::StandardButton second = QMessageBox::Ok;
     QMessageBox::StandardButton escape = QMessageBox::Ok;
     switch (request.flags & 0x0F) {
         case MB_OKCANCEL:
             buttons = QMessageBox::Ok | QMessageBox::Cancel;
-            escape = QMessageBox::Cancel;
+            second = escape = QMessageBox::Cancel;
             break;
         case MB_YESNOCANCEL:
             buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             first = QMessageBox::Yes;
+            second = QMessageBox::No;
             escape = QMessageBox::Cancel;
             break;
         case MB_YESNO:
             buttons = QMessageBox::Yes | QMessageBox::No;
             first = QMessageBox::Yes;
-            escape = QMessageBox::No;
+            second = escape = QMessageBox::No;
             break;
         default: buttons = QMessageBox::Ok; break;
     }
@@ -118,7 +120,7 @@ int showMessageBox(const MessageRequest& request)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     ActivationReturn back(mainWindow());
     QMessageBox box(icon, request.caption, text, buttons, mainWindow());
-    box.setDefaultButton(first);
+    box.setDefaultButton(request.flags & MB_DEFBUTTON2 ? second : first);
     box.setEscapeButton(escape);
     switch (box.exec()) {
         case QMessageBox::Ok: return IDOK;
@@ -164,10 +166,22 @@ FileAnswer showFileDialog(const FileRequest& request)
         int index = request.filterIndex - 1;
         if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
     }
-    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    // The dialog takes a pattern in its name field for the name of the file
+    // to save: a save never starts with one, and one typed there is no
+    // answer (the dialog stays, its field emptied).
+    const auto isPattern = [](const QString& name) {
+        const QString last = QFileInfo(name).fileName();
+        return last.contains(u'*') || last.contains(u'?');
+    };
+    if (!request.fileName.isEmpty() && !(request.save && isPattern(request.fileName)))
+        dialog.selectFile(request.fileName);
     FileAnswer answer;
     answer.filterIndex = request.filterIndex;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return answer;
+        if (!request.save || !isPattern(dialog.selectedFiles().first())) break;
+        dialog.selectFile(QString());
+    }
     answer.accepted = true;
     answer.fileName = dialog.selectedFiles().first();
     int chosen = filters.indexOf(dialog.selectedNameFilter());

@@ -24,6 +24,7 @@ enum : int {
     MB_ICONQUESTION = 0x20,     // 32
     MB_ICONEXCLAMATION = 0x30,  // 48
     MB_ICONINFORMATION = 0x40,  // 64
+    MB_DEFBUTTON2 = 0x100,      // the second button (No, Cancel) is the one Return presses
 };
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 // Modal results of dialogs.

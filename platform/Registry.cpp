@@ -1,4 +1,5 @@
 #include "platform/Registry.h"
+#include "platform/FileErrors.h"
 #include "platform/SettingsFailures.h"
 #include "platform/WholeFile.h"
 
@@ -14,7 +15,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -294,17 +294,22 @@ std::string notReplaceableMessage(const QString& path)
     return (path + QStringLiteral(": ") + wholefile::notRegularReason(path)).toStdString();
 }
 
+// A settings file that cannot be written, said in the window's language.
+[[noreturn]] void refuseWrite(const QString& path, int error)
+{
+    throw ERegistryException(
+        (QStringLiteral("\"%1\": ").arg(path) + fileerrors::reason(true, path, error)).toStdString());
+}
+
 // Holds the exclusive lock on the store's lock file for one read-modify-write.
 class FileLock {
 public:
     explicit FileLock(const QString& storeFile)
     {
         QDir().mkpath(QFileInfo(storeFile).absolutePath());
-        fd_ = ::open(QFile::encodeName(storeFile + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                     0600);
-        if (fd_ < 0)
-            throw ERegistryException("Cannot lock the settings file " + storeFile.toStdString() + ": " +
-                                     std::strerror(errno));
+        const QString lockFile = storeFile + QStringLiteral(".lock");
+        fd_ = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) refuseWrite(lockFile, errno);
         while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
         }
     }
@@ -320,41 +325,17 @@ private:
     int fd_ = -1;
 };
 
+// The store is written as a document is saved: through a link to the file
+// it names, atomically (a temporary file beside that file, then a rename).
 void writeAtomically(const QString& path, const QByteArray& data)
 {
-    // A store the user made read-only stays as it is: the rename below needs
-    // only the folder's permission and would replace it.
+    // A store the user made read-only stays as it is: the rename needs only
+    // the folder's permission and would replace it.
     const QByteArray target = QFile::encodeName(path);
     struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && (::access(target.constData(), W_OK) != 0 || (old.st_mode & 0222) == 0)) {
-        if (errno == 0 || (old.st_mode & 0222) == 0) errno = EACCES;
-        throw ERegistryException("Cannot write the settings file " + path.toStdString() + ": " + std::strerror(errno));
-    }
-    QByteArray templ = QFile::encodeName(path + QStringLiteral(".tmp-XXXXXX"));
-    int fd = ::mkostemp(templ.data(), O_CLOEXEC);
-    auto fail = [&](const char* what) {
-        std::string message =
-            std::string(what) + " the settings file " + path.toStdString() + ": " + std::strerror(errno);
-        if (fd >= 0) ::close(fd);
-        ::unlink(templ.constData());
-        throw ERegistryException(message);
-    };
-    if (fd < 0) fail("Cannot write");
-    if (exists) ::fchmod(fd, old.st_mode & 07777);
-    for (qsizetype done = 0; done < data.size();) {
-        ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail("Cannot write");
-        done += n;
-    }
-    if (::fdatasync(fd) != 0) fail("Cannot write");
-    if (::close(fd) != 0) {
-        fd = -1;
-        fail("Cannot write");
-    }
-    fd = -1;
-    if (::rename(templ.constData(), QFile::encodeName(path).constData()) != 0) fail("Cannot replace");
+    if (::stat(target.constData(), &old) == 0 && (::access(target.constData(), W_OK) != 0 || (old.st_mode & 0222) == 0))
+        refuseWrite(path, EACCES);
+    if (const int error = wholefile::replaceWhole(target.toStdString(), data)) refuseWrite(path, error);
 }
 
 // One change to the tree: a value set, or (without a name) a key created.
@@ -439,6 +420,27 @@ public:
     }
     void endReading() { --readingDepth_; }
 
+    // The lock taken once for a stretch of reads and writes; the writes
+    // within it do not take it again (a second lock of the same file from
+    // this process would wait for the first).
+    void beginExclusive()
+    {
+        if (exclusiveDepth_++ > 0) return;
+        const QString path = settings::storePath();
+        try {
+            held_.emplace(path);
+            heldPath_ = path;
+        } catch (const ERegistryException&) {
+        }
+        loaded_ = false;
+    }
+    void endExclusive()
+    {
+        if (--exclusiveDepth_ > 0) return;
+        held_.reset();
+        heldPath_.clear();
+    }
+
     void endBatch()
     {
         if (--batchDepth_ > 0 || pending_.empty()) return;
@@ -497,7 +499,8 @@ private:
     {
         QString path = settings::storePath();
         if (!replaceable(path)) throw ERegistryException(notReplaceableMessage(path));
-        FileLock lock(path);
+        std::optional<FileLock> lock;
+        if (!held_ || heldPath_ != path) lock.emplace(path);
         // Under the lock the file is always read afresh: a rename can reuse
         // the inode number, and timestamps are coarse, so the stamp alone
         // can miss another instance's write made a moment ago.
@@ -531,6 +534,9 @@ private:
     int readingDepth_ = 0;
     std::vector<Change> pending_;
     std::vector<Change> unsaved_;  // made while the file could not be written
+    int exclusiveDepth_ = 0;
+    std::optional<FileLock> held_;
+    QString heldPath_;
 
 public:
     bool failureReported = false;
@@ -640,6 +646,20 @@ Batch::~Batch()
     } catch (const std::exception& e) {
         qWarning("Settings not saved: %s", e.what());
     }
+}
+
+Exclusive::Exclusive()
+{
+    Store& store = Store::instance();
+    std::lock_guard guard(store.mutex);
+    store.beginExclusive();
+}
+
+Exclusive::~Exclusive()
+{
+    Store& store = Store::instance();
+    std::lock_guard guard(store.mutex);
+    store.endExclusive();
 }
 
 OneReading::OneReading()

@@ -99,17 +99,38 @@ namespace {
 
 // Qt's layout splits its script items at every boundary of the formats it is
 // handed, one insertion into the item list each: a block of many items and
-// many formats costs their product each time it is laid out.  A line with
-// more spans than this hands its layout, of the spans that only colour, the
-// ones near the characters in view; bold and italic, which move the text,
-// always go whole, so the lines wrap alike wherever the window stands.
+// many formats costs their product each time it is laid out, and any change
+// of its formats lays it out again whole.  A line with more spans than this
+// hands its layout only the bold and italic spans near the characters in
+// view, which change the glyphs and so must be laid out; its colours,
+// underlines and strike-outs are drawn by the paint over the lines it shows,
+// so that recolouring them costs a repaint, not a layout.
 constexpr size_t kSpansInFull = 256;
-// Characters on each side of those in view whose colours go with them.
-constexpr int kWindowChars = 4096;
+// Characters on each side of those in view whose bold and italic spans go
+// with them; the line is laid out again when the view leaves them.
+constexpr int kWindowChars = 2048;
 
-bool onlyColours(const CharFormat& f) { return !f.bold && !f.italic; }
+bool changesGlyphs(const CharFormat& f) { return f.bold || f.italic; }
+
+// A span as a range of the layout: while composing, the layout holds the
+// preedit text at `at`, which the spans after it move past.
+void appendRange(QList<QTextLayout::FormatRange>& ranges, const richedit::Span& s, const QTextCharFormat& f, int at,
+                 int shift)
+{
+    const int end = s.start + s.length;
+    if (shift == 0 || end <= at) {
+        ranges.append({s.start, s.length, f});
+    } else if (s.start >= at) {
+        ranges.append({s.start + shift, s.length, f});
+    } else {
+        ranges.append({s.start, at - s.start, f});
+        ranges.append({at + shift, end - at, f});
+    }
+}
 
 }  // namespace
+
+bool TRichEdit::Impl::drawsColours(int line) const { return lines[size_t(line)].spans.size() > kSpansInFull; }
 
 bool TRichEdit::Impl::charsInView(const QTextBlock& block, int* from, int* to) const
 {
@@ -137,12 +158,14 @@ bool TRichEdit::Impl::windowLeftBehind(int line, const QTextBlock& block) const
     return charsInView(block, &from, &to) && (from < l.windowFrom || to > l.windowTo);
 }
 
-void TRichEdit::Impl::applyLayout(int line, const QTextBlock& block)
+bool TRichEdit::Impl::applyLayout(int line, const QTextBlock& block)
 {
     QTextLayout* layout = block.layout();
-    if (!layout) return;
+    if (!layout) return false;
     Line& l = lines[size_t(line)];
     const std::vector<Span>& spans = l.spans;
+    if (l.layoutStale && linesWaiting > 0) --linesWaiting;
+    l.layoutStale = false;
 
     // Where the window stands: around the characters in view, or around the
     // caret when the block is not laid out (an edit has just dropped its
@@ -165,37 +188,59 @@ void TRichEdit::Impl::applyLayout(int line, const QTextBlock& block)
     } else {
         l.windowTo = -1;
     }
-    auto handed = [&](const Span& s) {
-        return l.windowTo < 0 || !onlyColours(s.format) || (s.start < l.windowTo && s.start + s.length > l.windowFrom);
-    };
+    // The layout keeps its shaped glyphs between paints, which draw such a
+    // line a piece at a time; by default each draw drops them, and the next
+    // shapes the whole line again.
+    layout->setCacheEnabled(l.windowTo >= 0);
 
     QList<QTextLayout::FormatRange> ranges;
-    ranges.reserve(qsizetype(std::min(spans.size(), size_t(4 * kWindowChars))));
-    // While composing, the layout holds the preedit text at the caret: the
-    // formats after it move past it, and the preedit keeps its own.
     const bool composing = line == preeditLine && !layout->preeditAreaText().isEmpty();
     const int at = composing ? layout->preeditAreaPosition() : 0;
     const int shift = composing ? int(layout->preeditAreaText().size()) : 0;
-    for (const Span& s : spans) {
-        if (!handed(s)) continue;
-        const QTextCharFormat& f = toQt(s.format);
-        const int end = s.start + s.length;
-        if (!composing || end <= at) {
-            ranges.append({s.start, s.length, f});
-        } else if (s.start >= at) {
-            ranges.append({s.start + shift, s.length, f});
-        } else {
-            ranges.append({s.start, at - s.start, f});
-            ranges.append({at + shift, end - at, f});
-        }
+    if (l.windowTo < 0) {
+        for (const Span& s : spans) appendRange(ranges, s, toQt(s.format), at, shift);
+    } else {
+        auto s = std::lower_bound(spans.begin(), spans.end(), l.windowFrom,
+                                  [](const Span& span, int pos) { return span.start + span.length <= pos; });
+        for (; s != spans.end() && s->start < l.windowTo; ++s)
+            if (changesGlyphs(s->format)) appendRange(ranges, *s, toQt(s->format), at, shift);
     }
     if (composing) ranges.append(preeditRanges);
+    // Handing a layout its formats throws its lines away: one that holds
+    // them already is kept, so that a line whose colours alone changed is
+    // only repainted.
+    if (ranges == layout->formats()) return false;
     layout->setFormats(ranges);
-    if (l.layoutStale && linesWaiting > 0) --linesWaiting;
-    l.layoutStale = false;
+    return true;
 }
 
-void TRichEdit::Impl::applyWaitingFormats(bool painting)
+QList<QTextLayout::FormatRange> TRichEdit::Impl::drawnColours(int line, const QTextBlock& block, int from,
+                                                               int to) const
+{
+    QList<QTextLayout::FormatRange> ranges;
+    const Line& l = lines[size_t(line)];
+    const QTextLayout* layout = block.layout();
+    const bool composing = line == preeditLine && layout && !layout->preeditAreaText().isEmpty();
+    const int at = composing ? layout->preeditAreaPosition() : 0;
+    const int shift = composing ? int(layout->preeditAreaText().size()) : 0;
+    // The layout's characters [from, to) are the line's before the preedit.
+    if (composing) {
+        if (from > at) from = std::max(at, from - shift);
+        if (to > at) to = std::max(at, to - shift);
+    }
+    auto first = std::lower_bound(l.spans.begin(), l.spans.end(), from,
+                                  [](const Span& s, int pos) { return s.start + s.length <= pos; });
+    for (auto it = first; it != l.spans.end() && it->start < to; ++it) {
+        // Those the layout holds show their colours already.
+        if (l.windowTo >= 0 && changesGlyphs(it->format) && it->start < l.windowTo &&
+            it->start + it->length > l.windowFrom)
+            continue;
+        appendRange(ranges, *it, toQt(it->format), at, shift);
+    }
+    return ranges;
+}
+
+void TRichEdit::Impl::applyWaitingFormats(bool painting, const QRect& exposed)
 {
     if (!painting) {
         refreshQueued = false;
@@ -214,13 +259,22 @@ void TRichEdit::Impl::applyWaitingFormats(bool painting)
         const int line = block.blockNumber();
         if (line >= int(lines.size())) break;
         if (lines[size_t(line)].layoutStale || windowLeftBehind(line, block)) {
-            applyLayout(line, block);
-            if (first < 0) {
-                first = line;
-                from = block.position();
+            if (applyLayout(line, block)) {
+                if (first < 0) {
+                    first = line;
+                    from = block.position();
+                }
+                last = line;
+                to = block.position() + block.length();
+            } else if (drawsColours(line)) {
+                // Only the colours the paint draws changed: what shows of
+                // the line is painted again, unless this paint covers it.
+                const QRect shown = q->blockBoundingGeometry(block)
+                                        .translated(q->contentOffset())
+                                        .toAlignedRect()
+                                        .intersected(q->viewport()->rect());
+                if (!painting || !exposed.contains(shown)) q->viewport()->update(shown);
             }
-            last = line;
-            to = block.position() + block.length();
         }
         if (block.isVisible()) room -= std::max(1, block.lineCount());
     }
@@ -247,12 +301,6 @@ void TRichEdit::Impl::applyDefaultFormat()
     font.setUnderline(defaultFormat.underline);
     font.setStrikeOut(defaultFormat.strikeOut);
     q->setFont(font);
-}
-
-void TRichEdit::paintEvent(QPaintEvent* event)
-{
-    d->applyWaitingFormats(true);
-    QPlainTextEdit::paintEvent(event);
 }
 
 template <class Visit>

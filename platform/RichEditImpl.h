@@ -36,8 +36,9 @@ struct TRichEdit::Impl {
         int chars = 0;             // QChars in the block's text
         std::vector<Span> spans;   // sorted and disjoint
         bool layoutStale = false;  // spans not yet handed to the block's layout
-        // The characters whose colour-only spans the layout was handed, for
-        // a line of many spans (see applyLayout); windowTo < 0: all spans.
+        // For a line of many spans (see applyLayout): the characters whose
+        // bold and italic spans the layout was handed; windowTo < 0: the
+        // layout holds all the line's spans.
         int windowFrom = 0, windowTo = -1;
         bool longRun = false;  // holds a run no line can be broken in (see below)
     };
@@ -146,15 +147,28 @@ struct TRichEdit::Impl {
     void setLineFormats(int line, const Span* pieces, size_t count);
     int linesWaiting = 0;      // lines whose formats wait, at least
     void markStale(int line);  // the line's formats wait; a refresh is queued
-    // Hands the formats waiting to the lines in view: when painting, just
-    // before the paint lays them out; otherwise (refreshLayouts, queued by
-    // every format change) laid out and repainted now.  Lines out of view
-    // keep theirs waiting until they come into view, so that colouring a
-    // whole text hands Qt the formats of the lines shown, not of them all.
-    void applyWaitingFormats(bool painting);
+    // Hands the formats waiting to the lines in view: when painting (the
+    // area `exposed`), just before the paint lays them out; otherwise
+    // (refreshLayouts, queued by every format change) laid out and repainted
+    // now.  Lines out of view keep theirs waiting until they come into view,
+    // so that colouring a whole text hands Qt the formats of the lines
+    // shown, not of them all.
+    void applyWaitingFormats(bool painting, const QRect& exposed = QRect());
     void refreshLayouts() { applyWaitingFormats(false); }
-    // Hands the line's formats to the block's layout, which drops its lines.
-    void applyLayout(int line, const QTextBlock& block);
+    // Hands the line's formats to the block's layout, which then drops its
+    // lines; a layout that already holds them is left alone.  Returns
+    // whether the layout was changed.
+    bool applyLayout(int line, const QTextBlock& block);
+    // Whether the line's colours are drawn by the paint rather than held by
+    // its layout (a line of many spans, see applyLayout).
+    bool drawsColours(int line) const;
+    // The spans of a line that draws its colours, among the characters
+    // [from, to), as the paint hands them to the layout's draw.
+    QList<QTextLayout::FormatRange> drawnColours(int line, const QTextBlock& block, int from, int to) const;
+    // Paints the viewport as the plain-text editor does, with the drawn
+    // colours of the lines that have them; false (nothing painted) when no
+    // such line is in view.
+    bool paintWithDrawnColours(QPaintEvent* event);
     // The block's characters in the viewport, by its laid-out lines; false
     // when it has none.
     bool charsInView(const QTextBlock& block, int* from, int* to) const;

@@ -43,6 +43,20 @@ private:
     bool committed_ = false;
 };
 
+// While an Exclusive lives, no other instance writes the store: what this
+// process reads meanwhile is the file as it is, and what it writes (a
+// Batch inside commits within it) reaches the file before any other
+// instance's next write, for values read, merged and written back as one
+// (a table another instance may have changed).  Exclusives nest.  A store
+// whose lock cannot be taken is used as without one.
+class Exclusive {
+public:
+    Exclusive();
+    ~Exclusive();
+    Exclusive(const Exclusive&) = delete;
+    Exclusive& operator=(const Exclusive&) = delete;
+};
+
 // While a OneReading lives, readers take the copy of the file parsed when it
 // began instead of looking at the file again for every value: for code that
 // reads hundreds of values in a row, such as building the window.  Writes of

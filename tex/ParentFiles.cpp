@@ -62,4 +62,26 @@ bool setExecute(Table& table, const QString& child, bool execute)
     return true;
 }
 
+Table mergeStored(const Table& stored, const Table& asRead, const Table& now)
+{
+    Table merged = stored;
+    // From the back, so that the front record of this window's table ends
+    // up in front of the other new ones.
+    for (int i = int(now.size()) - 1; i >= 0; --i) {
+        const ParentFileEntry& record = now[size_t(i)];
+        if (record.Child.isEmpty() || record.Parent.isEmpty()) continue;
+        const int was = findChild(asRead, record.Child);
+        if (was >= 0 && asRead[size_t(was)].Parent == record.Parent && asRead[size_t(was)].Execute == record.Execute)
+            continue;
+        const int at = findChild(merged, record.Child);
+        if (at >= 0) {
+            merged[size_t(at)] = record;
+            continue;
+        }
+        for (size_t k = merged.size() - 1; k > 0; --k) merged[k] = merged[k - 1];
+        merged[0] = record;
+    }
+    return merged;
+}
+
 }  // namespace parents

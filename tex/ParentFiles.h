@@ -39,4 +39,13 @@ void registerParent(Table& table, const QString& child, const QString& parent, b
 // Sets Execute of child's record; false when child has none.
 bool setExecute(Table& table, const QString& child, bool execute);
 
+// The table a window stores when it closes, when other instances may share
+// the store: the table as stored now, with each record this window changed
+// since it read the table (`asRead`) put in as one whole, found by its
+// child.  A changed child already stored keeps its place; a new one goes
+// to the front, in the order this window's table has them (the oldest
+// record drops off a full table).  Records only another instance changed
+// stay as it left them.
+Table mergeStored(const Table& stored, const Table& asRead, const Table& now);
+
 }  // namespace parents

@@ -216,8 +216,7 @@ QString missingParentError(const QString& parent)
 std::optional<TeXJob> prepareJob(Session& s)
 {
     if (s.Busy || s.TeXBusy) return std::nullopt;
-    s.MenuFileSaveClick();
-    if (!s.HasFileName || s.RichEdit->Modified()) return std::nullopt;
+    if (!s.SaveForProcessing()) return std::nullopt;
     // A parent flag without a parent name processes the document itself.
     QString target = s.ParentExecute && !s.ParentFile.isEmpty() ? s.ParentFile : s.FileName;
     QString error = teXTargetError(s.FileName);

@@ -1,6 +1,7 @@
 // The ".qmc" colour file and the checks on new table rows.
 #include "core/colour/ColorFile.h"
 
+#include "core/exchange/ExchangeReasons.h"
 #include "core/files/FileErrors.h"
 #include "platform/Cp932.h"
 #include "platform/WholeFile.h"
@@ -38,9 +39,10 @@ std::vector<QString> splitLines(const std::string& bytes)
 class LineReader {
 public:
     explicit LineReader(const std::vector<QString>& lines) : lines_(lines) {}
+    // Lines are counted from 0 here and from 1 where the user is told.
     bool text(size_t index, QString& out)
     {
-        if (index >= lines_.size()) return fail(QStringLiteral("List index out of bounds (%1)").arg(index));
+        if (index >= lines_.size()) return fail(exchange::lineMissing(int(index) + 1));
         out = lines_[index];
         return true;
     }
@@ -48,7 +50,7 @@ public:
     {
         QString t;
         if (!text(index, t)) return false;
-        if (!parseInt(t, out)) return fail(QStringLiteral("'%1' is not a valid integer value").arg(t));
+        if (!parseInt(t, out)) return fail(exchange::notANumber(int(index) + 1, t));
         return true;
     }
     bool color(size_t index, unsigned& out)
@@ -65,14 +67,14 @@ public:
         out = t == QLatin1String("true");
         return true;
     }
-    QString error;
-
-private:
     bool fail(const QString& message)
     {
         error = message;
         return false;
     }
+    QString error;
+
+private:
     const std::vector<QString>& lines_;
 };
 
@@ -175,6 +177,7 @@ ReadResult read(const std::string& bytes, ColorSettings& settings)
         return malformed();
     int count = 0;
     size_t first = 0;
+    const size_t countLine = result.version >= 2 ? 13 : 7;
     if (result.version >= 2) {
         if (!in.color(7, c.DollerColor) || !in.flag(8, c.DollerItalic) || !in.color(9, c.AndColor) ||
             !in.flag(10, c.AndItalic) || !in.color(11, c.ZenColor) || !in.flag(12, c.ZenOn) || !in.number(13, count))
@@ -185,7 +188,7 @@ ReadResult read(const std::string& bytes, ColorSettings& settings)
         first = 8;
     }
     if (count < 0) {
-        in.error = QStringLiteral("'%1' is not a valid row count").arg(count);
+        in.fail(exchange::badCount(int(countLine) + 1, lines[countLine]));
         return malformed();
     }
     if (count > kMaxColorCommands) {
@@ -195,7 +198,7 @@ ReadResult read(const std::string& bytes, ColorSettings& settings)
     // The count must be backed by lines before anything is allocated for it.
     const size_t needed = first + 5 * size_t(count) + (result.version >= 3 ? 1 : 0);
     if (lines.size() < needed) {
-        in.error = QStringLiteral("List index out of bounds (%1)").arg(lines.size());
+        in.fail(exchange::lineMissing(int(lines.size()) + 1));
         return malformed();
     }
     next.rows.clear();

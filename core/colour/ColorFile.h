@@ -41,7 +41,7 @@ constexpr qint64 kMaxFileBytes = 4 << 20;
 struct ReadResult {
     ReadStatus status = ReadStatus::Malformed;
     int version = 0;
-    QString error;  // for Malformed: what could not be read
+    QString error;  // for Malformed: which line is wrong and why; for BadRow: why the row is refused
 };
 
 // Reads `bytes` over `settings`.  The result is all or nothing: on any

@@ -2,6 +2,8 @@
 #include "core/colour/ColorSettings.h"
 #include "forms/ColorStructForms.h"
 
+#include "core/exchange/ExchangeReasons.h"
+#include "core/insertion/Writable.h"
 #include "platform/Ask.h"
 #include "platform/BgrColor.h"
 #include "platform/Help.h"
@@ -18,6 +20,7 @@ namespace {
 const QString kFilter = QStringLiteral("Quillmarkカラー構文設定ファイル(*.Qmc) (*.qmc)");
 const QString kSaveCaption = QStringLiteral("カラー構文設定Save");
 const QString kLoadCaption = QStringLiteral("カラー構文設定Load");
+const QString kOkRemedy = QStringLiteral("その命令を削除してから、もう一度 OK を押して下さい。");
 
 }  // namespace
 
@@ -72,7 +75,9 @@ TFormColorStruct::TFormColorStruct(QWidget* parent)
     auto on = [this](QPushButton* b, void (TFormColorStruct::*handler)()) {
         ask::onClick(b, this, [this, handler] { (this->*handler)(); });
     };
-    ask::onClick(ui.OkButton, this, [this] { accept(); });
+    ask::onClick(ui.OkButton, this, [this] {
+        if (NamesWritable(windowTitle(), kOkRemedy)) accept();
+    });
     ask::onClick(ui.CancelButton, this, [this] { reject(); });
     ask::onClick(ui.HelpButton, this, [this] { help::showContext(HelpContext); });
     connect(ui.ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
@@ -142,6 +147,15 @@ void TFormColorStruct::paintPanels()
     paintColorPanel(ui.PanelAndColor, c.AndColor);
     paintColorPanel(ui.PanelZenColor, c.ZenColor);
     paintColorPanel(ui.PanelGenTeXColor, c.GenTeXColor);
+}
+
+bool TFormColorStruct::NamesWritable(const QString& caption, const QString& remedy) const
+{
+    std::vector<writable::Field> fields;
+    fields.reserve(Data.rows.size());
+    for (size_t i = 0; i < Data.rows.size(); ++i)
+        fields.push_back({QStringLiteral("%1 番目の命令 %2").arg(i + 1).arg(Data.rows[i].name), Data.rows[i].name});
+    return writable::fieldsWritableOrWarn(fields, caption, remedy);
 }
 
 void TFormColorStruct::FormShow()
@@ -228,6 +242,7 @@ QString TFormColorStruct::colorFolder() const { return ProgramDir + QStringLiter
 
 void TFormColorStruct::BtnExportClick()
 {
+    if (!NamesWritable(kSaveCaption, QStringLiteral("その命令を削除してから、もう一度保存して下さい。"))) return;
     ask::FileRequest request;
     request.save = true;
     request.caption = kSaveCaption;
@@ -283,7 +298,7 @@ void TFormColorStruct::BtnImportClick()
                             MB_ICONERROR);
             return;
         case colorfile::ReadStatus::BadRow: ask::messageBox(result.error, caption, MB_ICONERROR); return;
-        case colorfile::ReadStatus::Malformed: ask::errorMessage(result.error); return;
+        case colorfile::ReadStatus::Malformed: ask::errorMessage(exchange::notRead(path, result.error)); return;
         case colorfile::ReadStatus::TooLarge:
             ask::messageBox(path + QStringLiteral("\r\nこのファイルは大きすぎるため、読み込みできませんでした。"),
                             caption, MB_ICONERROR);

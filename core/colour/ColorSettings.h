@@ -41,6 +41,11 @@ public:
 
     // Sets the check boxes from Data (their handlers copy them back).
     void SetFlagBoxes();
+    // Whether every command name of the table can be written (names are
+    // matched against the document's Shift-JIS text); otherwise says which
+    // characters stand in which rows, and nothing is written.  OK asks it,
+    // and so does Save.
+    bool NamesWritable(const QString& caption, const QString& remedy) const;
     void FormShow();
     void ListBox1Click();
     void BtnAddClick();

@@ -26,6 +26,10 @@ void Session::MenuOptionColorStructClick()
     d.BackColor = BackColor;
     dialog.SetFlagBoxes();
     if (ask::execModal(dialog) != mrOk) return;
+    // An OK the dialog was answered with is held to what a click on it asks.
+    if (!dialog.NamesWritable(dialog.windowTitle(),
+                              QStringLiteral("その命令を削除してから、もう一度 OK を押して下さい。")))
+        return;
 
     // Only rows with a name can be coloured or shown; the dialog never makes
     // others, but the table keeps none regardless.

@@ -12,6 +12,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform/WholeFile.h"
@@ -223,25 +224,64 @@ struct Fd {
     }
 };
 
-DiskStamp stampFrom(const struct stat& st)
+// The stamp of the file `fd` is open on, or else of the one `path` leads
+// to.  The file's birth time, where the file system keeps one, tells a new
+// file that was given a freed inode number from the file that had it.
+DiskStamp statStamp(int fd, const std::string& path)
 {
+    struct statx sx {};
+    const unsigned mask = STATX_BASIC_STATS | STATX_BTIME;
+    const int r = fd >= 0 ? ::statx(fd, "", AT_EMPTY_PATH, mask, &sx) : ::statx(AT_FDCWD, path.c_str(), 0, mask, &sx);
+    if (r != 0) return {};
     DiskStamp s;
     s.known = true;
-    s.device = st.st_dev;
-    s.inode = st.st_ino;
-    s.size = st.st_size;
-    s.modifiedSec = st.st_mtim.tv_sec;
-    s.modifiedNsec = st.st_mtim.tv_nsec;
+    s.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    s.inode = sx.stx_ino;
+    s.size = (long long)sx.stx_size;
+    s.modifiedSec = sx.stx_mtime.tv_sec;
+    s.modifiedNsec = sx.stx_mtime.tv_nsec;
+    if (sx.stx_mask & STATX_BTIME) {
+        s.bornSec = sx.stx_btime.tv_sec;
+        s.bornNsec = sx.stx_btime.tv_nsec;
+    }
     return s;
+}
+
+// Adds whether the path itself is a link, and where it leads.
+void addLinkOf(DiskStamp& s, const QString& path)
+{
+    struct stat st {};
+    if (::lstat(native(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        s.link = true;
+        s.linkTarget = writeTargetOf(path);
+    }
 }
 
 }  // namespace
 
 DiskStamp stampOf(const QString& path)
 {
-    struct stat st {};
-    if (::stat(native(path).c_str(), &st) != 0) return {};
-    return stampFrom(st);
+    DiskStamp s = statStamp(-1, native(path));
+    addLinkOf(s, path);
+    return s;
+}
+
+DiskChange changeSince(const DiskStamp& known, const QString& path)
+{
+    if (!known.known) return DiskChange::None;
+    const DiskStamp now = stampOf(path);
+    if (now.link != known.link || now.linkTarget != known.linkTarget) return DiskChange::Replaced;
+    if (!now.known) return DiskChange::Gone;
+    if (now.device != known.device || now.inode != known.inode || now.bornSec != known.bornSec ||
+        now.bornNsec != known.bornNsec)
+        return DiskChange::Replaced;
+    return now == known ? DiskChange::None : DiskChange::Written;
+}
+
+QString writeTargetOf(const QString& path)
+{
+    const std::string target = wholefile::writeTarget(native(path));
+    return target.empty() ? QString() : fromNative(target);
 }
 
 ReadResult read(const QString& path, size_t limit)
@@ -259,7 +299,8 @@ ReadResult read(const QString& path, size_t limit)
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) return fail(errno);
     if (S_ISDIR(st.st_mode)) return fail(EISDIR);
-    r.stamp = stampFrom(st);
+    r.stamp = statStamp(f.fd, {});
+    addLinkOf(r.stamp, path);
     if (S_ISREG(st.st_mode) && size_t(st.st_size) > limit) {
         r.status = ReadStatus::TooLarge;
         r.fileSize = size_t(st.st_size);

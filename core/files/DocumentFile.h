@@ -82,13 +82,32 @@ void followChange(Layout& layout, const TextDocument& now, const TextDocument::C
 // One version of a file on disk: a file that another program has written
 // since (or replaced by another) no longer has the stamp it had.
 struct DiskStamp {
-    bool known = false;
+    bool known = false;  // a file was there
     unsigned long long device = 0, inode = 0;
     long long size = 0, modifiedSec = 0, modifiedNsec = 0;
+    long long bornSec = 0, bornNsec = 0;  // 0 where the file system keeps no birth time
+    // Whether the path itself is a symbolic link, and then the name a save
+    // through it writes to (known or not).
+    bool link = false;
+    QString linkTarget;
     bool operator==(const DiskStamp&) const = default;
 };
 // The stamp of the file a path leads to; not known when there is none.
 DiskStamp stampOf(const QString& path);
+
+// What became of the file at a path since its stamp was taken.
+enum class DiskChange {
+    None,      // the same file, as it was (or nothing was known of it)
+    Gone,      // nothing there now: a save makes the file again
+    Written,   // the same file, written by another program since
+    Replaced,  // another file now, or a link now where there was none
+               // (or one that points elsewhere)
+};
+DiskChange changeSince(const DiskStamp& known, const QString& path);
+
+// Where a save to the path writes: the file its links lead to, or the
+// path itself; empty when no file can be named so.
+QString writeTargetOf(const QString& path);
 
 enum class ReadStatus { Ok, TooLarge, Failed };
 struct ReadResult {

@@ -214,7 +214,14 @@ bool Session::LoadFile(const QString& givenPath)
 
 void Session::SetFilterIndexFromExt(const QString& path) { FilterIndex = files::filterIndexForExt(path); }
 
-void Session::AddRecentFile(const QString& path) { files::addRecent(RecentFile, path); }
+void Session::AddRecentFile(const QString& path)
+{
+    files::addRecent(RecentFile, path);
+    std::erase(RecentOpened, path);
+    RecentOpened.push_back(path);
+    // Only the last ones opened can still be on the list.
+    if (RecentOpened.size() > RecentFile.size()) RecentOpened.erase(RecentOpened.begin());
+}
 
 void Session::MenuFileClick()
 {

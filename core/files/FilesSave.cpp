@@ -19,15 +19,30 @@ void writeDocument(Session& form, const QString& path, bool backup)
     state.stamp = docfile::stampOf(path);
 }
 
-// Whether another program has written the document's file since it was
-// loaded or last saved here; such a file is overwritten only when the user
-// says so.  A file that has gone is simply written again.
-bool changedOnDisk(Session& form, const QString& path)
+// Whether the window's text may go over the file at the document's path.
+// A file another program wrote since it was loaded or last saved here is
+// overwritten only when the user says so; one that is no longer the file
+// that was opened (another file, or a link now) is named for what it is,
+// and Return keeps it.  A file that has gone is simply written again.
+bool mayWriteOver(Session& form, const QString& path)
 {
-    const docfile::DiskStamp& known = form.documentState().stamp;
-    if (!known.known) return false;
+    const docfile::DiskChange change = docfile::changeSince(form.documentState().stamp, path);
+    if (change == docfile::DiskChange::None || change == docfile::DiskChange::Gone) return true;
+    if (change == docfile::DiskChange::Written)
+        return ask::messageBox(QStringLiteral("このファイルは、開いた後（または最後に保存した後）に"
+                                              "他のプログラムによって変更されています。\r\n上書き保存しますか。"),
+                               form.AppTitle, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    QString text = QStringLiteral("ファイル \"%1\" は、開いた後（または最後に保存した後）に、"
+                                  "他のプログラムによって別のファイルに置き換えられています。\r\n")
+                       .arg(path);
     const docfile::DiskStamp now = docfile::stampOf(path);
-    return now.known && !(now == known);
+    if (now.link) {
+        const QString target = QDir::cleanPath(now.linkTarget);
+        text += QStringLiteral("今は \"%1\" を指すリンクなので、上書き保存するとそのファイルに書き込みます。\r\n")
+                    .arg(target.isEmpty() ? QStringLiteral("（読めない場所）") : target);
+    }
+    text += QStringLiteral("上書き保存しますか。");
+    return ask::messageBox(text, form.AppTitle, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 bool backupWanted(Session& form) { return form.Settings().read(key::Backup) == 0; }
@@ -40,10 +55,7 @@ void Session::MenuFileSaveClick()
     if (HasFileName) {
         // An unmodified document is not written, so no backup either.
         if (RichEdit->Modified()) {
-            if (changedOnDisk(*this, FileName) &&
-                ask::messageBox(QStringLiteral("このファイルは、開いた後（または最後に保存した後）に"
-                                               "他のプログラムによって変更されています。\r\n上書き保存しますか。"),
-                                AppTitle, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+            if (!mayWriteOver(*this, FileName)) {
                 UpdateModifiedPanel();
                 return;
             }
@@ -68,7 +80,9 @@ void Session::MenuFileSaveAsClick()
         request.save = true;
         request.caption = QStringLiteral("名前を付けて保存");
         request.directory = CurrentDir;
-        request.fileName = HasFileName ? FileName : QStringLiteral("*.tex");
+        // A document without a name starts with an empty name field: a
+        // pattern there would be taken, as typed, for the file's name.
+        request.fileName = HasFileName ? FileName : QString();
         request.filters = files::dialogFilters();
         request.filterIndex = FilterIndex;
         for (;;) {
@@ -100,4 +114,20 @@ void Session::MenuFileSaveAsClick()
     TeXProcessed = false;
     CurrentDir = docfile::extractFileDir(FileName);
     UpdateModifiedPanel();
+}
+
+bool Session::SaveForProcessing()
+{
+    MenuFileSaveClick();
+    if (!HasFileName || RichEdit->Modified()) return false;
+    // An unmodified document is its file's text unless another program
+    // changed the file since; TeX is never run on text the window does not
+    // show, so such a file is first written with the window's text, after
+    // the same question a save asks, or nothing runs.
+    const docfile::DiskChange change = docfile::changeSince(documentState().stamp, FileName);
+    if (change == docfile::DiskChange::None) return true;
+    if (!mayWriteOver(*this, FileName)) return false;
+    writeDocument(*this, FileName, backupWanted(*this));
+    TeXProcessed = false;
+    return true;
 }

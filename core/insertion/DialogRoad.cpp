@@ -142,11 +142,17 @@ bool fieldsWritable(const QWidget& dialog, FieldUse use)
 
 int execChecked(TDialogForm& dialog, FieldUse use)
 {
-    if (use == FieldUse::Other) return ask::execModal(dialog);
-    dialog.AcceptCheck = [&dialog, use] { return fieldsWritable(dialog, use); };
+    // A dialog that checks its whole value itself (every tab, every row)
+    // brings its own check, asked after the road's: on a click of OK, and
+    // on an OK the dialog was answered with alike.
+    const std::function<bool()> own = dialog.AcceptCheck;
+    const auto check = [&dialog, use, own] {
+        return (use == FieldUse::Other || fieldsWritable(dialog, use)) && (!own || own());
+    };
+    dialog.AcceptCheck = check;
     int result = ask::execModal(dialog);
-    dialog.AcceptCheck = nullptr;
-    if (result == mrOk && !fieldsWritable(dialog, use)) result = mrCancel;
+    dialog.AcceptCheck = own;
+    if (result == mrOk && !check()) result = mrCancel;
     return result;
 }
 

@@ -62,7 +62,8 @@ struct Steps {
 // The main window as a widget, for owners (keeps this header free of app/).
 QWidget* mainWidget(Session& form);
 
-// Runs the dialog modally, its fields checked for their use.
+// Runs the dialog modally, its fields checked for their use and then by the
+// dialog's own AcceptCheck, when it has one.
 int execChecked(TDialogForm& dialog, FieldUse use);
 
 // The first half of the road for a dialog the caller owns: help context,

@@ -159,6 +159,9 @@ public:
     unsigned BackColor = 0xFFFFFF;
     std::array<ParentFileEntry, 128> ParentTable{};
     std::array<QString, 5> RecentFile{};
+    // The files this session put on top of RecentFile, oldest first: they go
+    // on top of the list another instance may have stored meanwhile.
+    std::vector<QString> RecentOpened;
 
     MultiUndo* UndoManager = nullptr;
     bool Busy = false;
@@ -223,6 +226,11 @@ public:
     void MenuFileOpenClick();
     void MenuFileSaveClick();
     void MenuFileSaveAsClick();
+    // The save before a TeX run: Save, and then for an unmodified document
+    // whose file another program changed since, the save's question (the
+    // window's text is written, or nothing runs).  True when the file on
+    // disk holds the window's text.
+    bool SaveForProcessing();
     void MenuFilePrintSetupClick();
     void MenuFilePrintClick();
     void MenuFileQuitClick();

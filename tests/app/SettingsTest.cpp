@@ -297,7 +297,9 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsStillReadAndTheUserToldOnce)
     ASSERT_TRUE(QDir().mkpath(storeFile() + ".lock"));
     TForm1& f = startTold();
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(messages()[0].text.contains("Is a directory")) << messages()[0].text.toStdString();
+    // Why, in the window's language.
+    EXPECT_TRUE(messages()[0].text.contains(QString::fromUtf8("\"%1.lock\": ファイルではなく、フォルダです。").arg(storeFile())))
+        << messages()[0].text.toStdString();
     // What the store holds was read; the defaults a first start adds and the
     // session's own changes are seen while the program runs.
     EXPECT_EQ(f.TabSpaceNo, 8);
@@ -346,4 +348,31 @@ TEST_F(SettingsTest, AFirstStartOnALargeStoreWritesItsDefaultsAtOnce)
     EXPECT_LT(timer.elapsed(), 8000);
     EXPECT_EQ(readInt("", "Tab"), 24);
     EXPECT_EQ(readString("\\UserDefine", "Title48"), "Not Defined");
+}
+
+// A store that is a link to a file elsewhere stays a link: the file it
+// names is the one written, whole and at once, as a document's save does.
+TEST_F(SettingsTest, AStoreThatIsALinkIsWrittenThroughIt)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir("real"));
+    const QString real = folder() + "/real/real.ini";
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[\\Software\\Kestrelwood\\Quillmark]\nTabSpaceNo=dword:8\n");
+    }
+    ASSERT_TRUE(QFile::link("real/real.ini", storeFile()));
+    TForm1& f = start();
+    f.FormShow();
+    ASSERT_TRUE(f.LoadFile(document("paper.tex")));
+    ASSERT_TRUE(closeForm());
+    EXPECT_TRUE(QFileInfo(storeFile()).isSymLink());
+    EXPECT_EQ(QFileInfo(storeFile()).symLinkTarget(), real);
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("TabSpaceNo=dword:8"));
+    EXPECT_TRUE(written.contains("RecentFile1=sz:" + tempPath("paper.tex").toUtf8())) << written.toStdString();
+    EXPECT_EQ(QDir(folder() + "/real").entryList(QDir::Files | QDir::Hidden), QStringList({"real.ini"}));
+    EXPECT_TRUE(messages().empty());
 }

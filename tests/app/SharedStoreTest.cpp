@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/app/AppFixture.h"
+#include "tex/ParentFilesForm.h"
 
 using namespace apptest;
 
@@ -39,10 +40,11 @@ protected:
     // store: it starts, makes its changes, says so, and closes when told.
     struct Instance {
         QProcess process;
-        void start(const char* role, const QString& document)
+        void start(const char* role, const QString& document, const QString& more = {})
         {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("QUILLMARK_INSTANCE_DOCUMENT", document);
+            env.insert("QUILLMARK_INSTANCE_MORE", more);
             process.setProcessEnvironment(env);  // QUILLMARK_SETTINGS among it
             process.setProgram(QCoreApplication::applicationFilePath());
             process.setArguments({"--gtest_also_run_disabled_tests",
@@ -103,6 +105,39 @@ TEST_F(SharedStoreInstance, DISABLED_Second)
     run([](TForm1& f) { trigger(f, "ToolButtonCommandAssist"); });
 }
 
+// Switches on processing through the document's registered parent.
+TEST_F(SharedStoreInstance, DISABLED_ParentExecute)
+{
+    run([](TForm1& f) {
+        ASSERT_TRUE(f.HasParent);
+        trigger(f, "MenuTexParentExe");
+        ASSERT_TRUE(f.ParentExecute);
+    });
+}
+
+// Registers the parent file named in QUILLMARK_INSTANCE_MORE.
+TEST_F(SharedStoreInstance, DISABLED_ParentRegister)
+{
+    run([](TForm1& f) {
+        testsupport::ScriptedAsk script;
+        script.onDialog([](QDialog& d) {
+            dynamic_cast<TFormParent&>(d).SetParentText(qEnvironmentVariable("QUILLMARK_INSTANCE_MORE"));
+            return int(mrOk);
+        });
+        trigger(f, "MenuTexParent");
+        ASSERT_TRUE(f.HasParent);
+    });
+}
+
+// Opens, after the document, the files of QUILLMARK_INSTANCE_MORE in turn.
+TEST_F(SharedStoreInstance, DISABLED_OpenFiles)
+{
+    run([](TForm1& f) {
+        for (const QString& path : qEnvironmentVariable("QUILLMARK_INSTANCE_MORE").split('\n', Qt::SkipEmptyParts))
+            ASSERT_TRUE(f.LoadFile(path));
+    });
+}
+
 TEST_F(SharedStoreTest, EachOfTwoInstancesKeepsWhatTheOtherChanged)
 {
     // A store both have run on before.
@@ -157,4 +192,83 @@ TEST_F(SharedStoreTest, OneInstanceAloneWritesWhatItAlwaysWrote)
     EXPECT_EQ(sha256(first), "771b7d9e43880f1f4763521cbc547edf9d44781855174b9b5433a780347ade00") << first.toStdString();
     EXPECT_EQ(sha256(second), "4133877ec3efaab52e5f60e2ce583a3209bcc9742935ce3aa52f43a18294cf13")
         << second.toStdString();
+}
+
+// The parent table is merged record by record, a record being one value
+// found by its child: one instance's switch and another's registration
+// never make a record neither wrote, and both registrations are kept.
+TEST_F(SharedStoreTest, ParentRecordsOfTwoInstancesStayWhole)
+{
+    const QString c1 = document("c1.tex"), p1 = document("p1.tex");
+    const QString cb = document("cb.tex"), pb = document("pb.tex");
+    const QString ca = document("ca.tex"), pa = document("pa.tex");
+    TForm1& f = start();
+    f.ParentTable[0] = {c1, p1, false};
+    ASSERT_TRUE(closeForm());
+    form.reset();
+    const auto record = [&](int i) {
+        const QString n = QString::number(i);
+        return readString("\\Parent\\Child", n) + " -> " + readString("\\Parent\\Parent", n) + " " +
+               readString("\\Parent\\Execute", n);
+    };
+
+    {
+        Instance a, b;
+        a.start("ParentExecute", c1);
+        ASSERT_TRUE(a.ready()) << a.output.toStdString();
+        b.start("ParentRegister", cb, pb);
+        ASSERT_TRUE(b.ready()) << b.output.toStdString();
+        ASSERT_TRUE(a.quit()) << a.output.toStdString();
+        ASSERT_TRUE(b.quit()) << b.output.toStdString();
+    }
+    EXPECT_EQ(record(0), cb + " -> " + pb + " 0");
+    EXPECT_EQ(record(1), c1 + " -> " + p1 + " 1");
+    EXPECT_EQ(record(2), " ->  0");
+
+    {
+        Instance a, b;
+        a.start("ParentRegister", ca, pa);
+        ASSERT_TRUE(a.ready()) << a.output.toStdString();
+        b.start("ParentRegister", c1, pb);
+        ASSERT_TRUE(b.ready()) << b.output.toStdString();
+        ASSERT_TRUE(a.quit()) << a.output.toStdString();
+        ASSERT_TRUE(b.quit()) << b.output.toStdString();
+    }
+    EXPECT_EQ(record(0), ca + " -> " + pa + " 0");
+    EXPECT_EQ(record(1), cb + " -> " + pb + " 0");
+    EXPECT_EQ(record(2), c1 + " -> " + pb + " 1");
+
+    // The next start processes each child through its own parent.
+    TForm1& g = start();
+    ASSERT_TRUE(g.LoadFile(cb));
+    EXPECT_EQ(g.ParentFile, pb);
+    EXPECT_FALSE(g.ParentExecute);
+    ASSERT_TRUE(g.LoadFile(c1));
+    EXPECT_EQ(g.ParentFile, pb);
+    EXPECT_TRUE(g.ParentExecute);
+}
+
+// Files an instance opened go on top of the stored list, also when its own
+// list shows them where they were.
+TEST_F(SharedStoreTest, RecentFilesOpenedByEachInstanceAreKept)
+{
+    QStringList names = {"a", "b", "c", "d", "e", "p", "q", "r", "s", "t"};
+    QHash<QString, QString> file;
+    for (const QString& n : names) file[n] = document(n + ".tex");
+    TForm1& f = start();
+    for (const char* n : {"e", "d", "c", "b", "a"}) ASSERT_TRUE(f.LoadFile(file[n]));
+    ASSERT_TRUE(closeForm());
+    form.reset();
+
+    Instance a, b;
+    a.start("OpenFiles", file["b"], file["a"]);
+    ASSERT_TRUE(a.ready()) << a.output.toStdString();
+    b.start("OpenFiles", file["p"], QStringList({file["q"], file["r"], file["s"], file["t"]}).join('\n'));
+    ASSERT_TRUE(b.ready()) << b.output.toStdString();
+    ASSERT_TRUE(b.quit()) << b.output.toStdString();
+    ASSERT_TRUE(a.quit()) << a.output.toStdString();
+
+    QStringList stored;
+    for (int i = 1; i <= 5; ++i) stored << readString("\\Recent", "RecentFile" + QString::number(i));
+    EXPECT_EQ(stored, QStringList({file["a"], file["b"], file["t"], file["s"], file["r"]}));
 }

@@ -39,7 +39,7 @@ TEST_F(StartFolders, ADialogFromAFolderThatIsGoneOpensTheNearestOneThatIsThere)
              form->CurrentDir = gone;
              trigger("MenuFileSaveAs");
          },
-         here, "*.tex"},
+         here, ""},
         {"save as, a document whose folder is gone",
          [&] {
              form->CurrentDir = here + "/gone";

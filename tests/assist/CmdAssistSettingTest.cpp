@@ -227,6 +227,7 @@ TEST_F(SettingTest, BadFilesLeaveTheListAsItWas)
     const QString missing = tempPath("missing.qma");
     const QString binary = file("binary.qma", QByteArray("\\a\r\n\0\x01\x02garbage", 14));
     const QString big = file("big.qma", QByteArray(int(cmdassist::qma::kMaxBytes) + 10, 'x'));
+    const QString empty = file("empty.qma", "");
     runDialog([&](TFormCmdAssistSetting& d) {
         const QStringList before = {"\\keep", "\\me"};
         d.SetCommands(before);
@@ -235,7 +236,7 @@ TEST_F(SettingTest, BadFilesLeaveTheListAsItWas)
             missing + QString::fromUtf8("\r\nこのファイルが存在しませんので、読み込みできませんでした。"),
             QString::fromUtf8("コマンド入力支援"), MB_ICONERROR, IDOK);
         d.BtnLoad->click();
-        for (const QString& path : {binary, big}) {
+        for (const QString& path : {binary, big, empty}) {
             script().onFile(ask::FileAnswer{true, path, 1});
             script().expectMessage({std::nullopt, QString("Error Message"), MB_ICONERROR, IDOK});
             d.BtnLoad->click();
@@ -251,9 +252,36 @@ TEST_F(SettingTest, BadFilesLeaveTheListAsItWas)
         return int(mrCancel);
     });
     const std::vector<ask::MessageRequest> shown = messages();
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 5u);
     EXPECT_TRUE(shown[1].text.contains(QString::fromUtf8("コマンド入力支援ファイルではない")));
     EXPECT_TRUE(shown[2].text.contains(QString::fromUtf8("大きすぎる")));
+    EXPECT_TRUE(shown[3].text.contains(QString::fromUtf8("コマンド（\\で始まる行）がない")));
+}
+
+// The whole list goes into the store and into files only when every command
+// can go into the document; a row that cannot is named and nothing written.
+TEST_F(SettingTest, ACommandTheDocumentCannotTakeIsNeitherStoredNorSaved)
+{
+    Settings s{{"\\a", "\\b"}, 0, 0, 0, 0, true};
+    open(&s);
+    const QString cafe = QString::fromUtf8("\\caf\u00e9");
+    runDialog([&](TFormCmdAssistSetting& d) {
+        d.ProgramDir = folder();
+        d.SetCommands({"\\a", cafe});
+        script().expectMessage({std::nullopt, QString::fromUtf8("コマンド入力支援"), MB_OK | MB_ICONEXCLAMATION, IDOK});
+        d.BtnSave->click();
+        script().expectMessage(
+            {std::nullopt, QString::fromUtf8("コマンド入力支援設定"), MB_OK | MB_ICONEXCLAMATION, IDOK});
+        return int(mrOk);
+    });
+    const std::vector<ask::MessageRequest> shown = messages();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const ask::MessageRequest& m : shown)
+        EXPECT_TRUE(m.text.contains(QString::fromUtf8("2 番目の命令 ") + cafe + QString::fromUtf8("：\u00e9")))
+            << m.text.toStdString();
+    EXPECT_TRUE(script().fileRequests().empty()) << "refused before a file is asked for";
+    EXPECT_EQ(cmdassist::readSettings(HKEY_CURRENT_USER_ROOT, apptest::kRoot), s);
+    EXPECT_TRUE(!popup() || popup()->Items() == s.commands) << "nothing installed";
 }
 
 TEST_F(SettingTest, MenuItemOpensTheDialog)

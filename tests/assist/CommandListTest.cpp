@@ -148,8 +148,6 @@ TEST_F(QmaFileTest, RoundTripKeepsEveryByte)
 
 TEST_F(QmaFileTest, BadFilesAreRefusedWithAMessage)
 {
-    EXPECT_EQ(qma::load(write("empty.qma", "")), QStringList());
-
     const auto refused = [](const QString& path, const char* words) {
         try {
             qma::load(path);
@@ -167,6 +165,9 @@ TEST_F(QmaFileTest, BadFilesAreRefusedWithAMessage)
     refused(write("big.qma", QByteArray(int(qma::kMaxBytes) + 1, 'a')), "大きすぎる");
     refused(dir.filePath("missing.qma"), "開けませんでした。\r\nこのファイルはありません。");
     refused(dir.path(), "ファイルではなく、フォルダです。");
+    // A file with no command in it would leave the pop-up nothing to offer.
+    for (const char* none : {"", "\r\n\r\n", "section\r\nchapter\r\n"})
+        refused(write("none.qma", none), "コマンド（\\で始まる行）がない");
 
     // Just under the limit loads: a long list is not garbage.
     QByteArray many;

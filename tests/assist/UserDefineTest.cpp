@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -227,6 +228,12 @@ TEST(UserDefineFile, VersionsAndBadFilesChangeNothingOrOnlyWhatTheyHold)
         EXPECT_EQ(userdef::readFile(bytes, table).status, status) << bytes.substr(0, 40);
         EXPECT_EQ(table, old);
     }
+    // Which line is wrong, for the message.
+    EXPECT_EQ(userdef::readFile(file + "x\r\n\x81\r\n", table).line, 101);
+    EXPECT_EQ(userdef::readFile("Quillmark\r\n", table).line, 2);
+    const userdef::ReadResult version = userdef::readFile(withVersion(file, "two"), table);
+    EXPECT_EQ(version.line, 3);
+    EXPECT_EQ(version.lineText, "two");
 
     // A file cut inside slot 30 replaces the table it holds whole.
     table = old;
@@ -459,7 +466,54 @@ TEST_F(UserCommandWindow, TextTheDocumentCannotTakeIsRefusedNamingIt)
         ask.answerNextMessage(IDOK);
         form->Item("MenuInsertUserSetting")->trigger();
         ASSERT_EQ(ask.messages().size(), 1u);
-        EXPECT_TRUE(ask.messages()[0].text.contains(QString::fromUtf8("保存しませんでした：\u00ef")));
+        EXPECT_TRUE(ask.messages()[0].text.contains(QString::fromUtf8("定義１ の定義内容：\u00ef")));
     }
     EXPECT_EQ(stored("Define1"), "D\r\n");
+}
+
+// OK and Save look at all 48 tabs, not the one on screen: a character the
+// document cannot take, stored or typed, is named with its tab and nothing
+// is written.
+TEST_F(UserCommandWindow, EveryTabIsCheckedBeforeAnythingIsWritten)
+{
+    store(1, "T", "D\r\n");
+    store(13, "sz", QString::fromUtf8("caf\u00e9\r\n"));
+    const auto okOnTab2 = [this](const std::function<void(TFormUserDefine&)>& edit) {
+        testsupport::ScriptedAsk ask;
+        ask.onDialog([&](QDialog& d) {
+            auto& dialog = dynamic_cast<TFormUserDefine&>(d);
+            if (edit) edit(dialog);
+            dialog.ui.PageControl1->setCurrentIndex(1);
+            return int(mrOk);
+        });
+        ask.answerNextMessage(IDOK);
+        form->Item("MenuInsertUserSetting")->trigger();
+        EXPECT_EQ(ask.messages().size(), 1u);
+        return ask.messages().empty() ? QString() : ask.messages()[0].text;
+    };
+    EXPECT_TRUE(okOnTab2({}).contains(QString::fromUtf8("定義13 の定義内容：\u00e9")));
+    EXPECT_EQ(stored("Define13"), QString::fromUtf8("caf\u00e9\r\n"));
+
+    store(13, "sz", "x\r\n");
+    const QString typed = okOnTab2([](TFormUserDefine& d) {
+        d.ui.Edit[0]->setText(QString::fromUtf8("caf\u00e9"));
+        d.ui.Edit[47]->setText("changed");
+    });
+    EXPECT_TRUE(typed.contains(QString::fromUtf8("定義１ のタイトル：\u00e9"))) << typed.toStdString();
+    EXPECT_EQ(stored("Title1"), "T");
+    EXPECT_EQ(stored("Title48"), "Not Defined");
+
+    // Save refuses before it asks for a file, and says nothing was saved.
+    testsupport::ScriptedAsk ask;
+    ask.onDialog([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TFormUserDefine&>(d);
+        dialog.ui.Edit[2]->setText(QString::fromUtf8("na\u00efve"));
+        ask.expectMessage({std::nullopt, QString::fromUtf8("ユーザー定義命令Save"), MB_OK | MB_ICONEXCLAMATION, IDOK});
+        dialog.ui.BitBtn4->click();
+        return int(mrCancel);
+    });
+    form->Item("MenuUserDefine")->trigger();
+    ASSERT_EQ(ask.messages().size(), 1u);
+    EXPECT_TRUE(ask.messages()[0].text.contains(QString::fromUtf8("定義３ のタイトル：\u00ef")));
+    EXPECT_TRUE(ask.fileRequests().empty());
 }

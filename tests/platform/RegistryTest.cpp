@@ -325,6 +325,36 @@ TEST_F(SettingsStore, TwoInstancesWritingAtOnceLoseNothing)
     }
 }
 
+// A read, merge and write back inside an Exclusive is never interleaved
+// with another instance's write: the other's waits for its end, and a
+// write of this process inside it does not wait for itself.
+TEST_F(SettingsStore, AnExclusiveStretchKeepsOtherInstancesWritesOut)
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=SettingsStoreSecondInstance.DISABLED_WriteValues")});
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setWorkingDirectory(QDir::tempPath());
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kKey + QStringLiteral("\\Shared"), true));
+    {
+        settings::Exclusive alone;
+        child.start();
+        ASSERT_TRUE(child.waitForStarted());
+        EXPECT_FALSE(child.waitForFinished(1500));
+        EXPECT_FALSE(reg.ValueExists(QStringLiteral("Child0")));
+        settings::Batch batch;
+        reg.WriteInteger(QStringLiteral("Parent"), 1);
+        batch.commit();
+        EXPECT_FALSE(fileContents().contains("Child0"));
+    }
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Parent")), 1);
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Child39")), 39);
+}
+
 }  // namespace
 
 TEST_F(SettingsStore, AValueThatWouldOutgrowTheStoreIsKeptForTheSessionOnly)

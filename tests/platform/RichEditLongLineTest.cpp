@@ -1,15 +1,20 @@
 // A line of tens of thousands of characters: what an edit in it tells, how
 // its positions map, which formats its layout holds, and how it wraps.
+#include "platform/BgrColor.h"
 #include "platform/Cp932.h"
 #include "platform/RichEdit.h"
 #include "tests/support/EditorTestUtil.h"
 #include "tests/support/PaintMeter.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <gtest/gtest.h>
-#include <set>
+#include <algorithm>
 
 namespace {
 
@@ -58,63 +63,187 @@ TEST(RichEditLongLine, AKeyTellsTheBytesItTouchedAndPositionsStayExact)
     EXPECT_EQ(reports, 3);
 }
 
-TEST(RichEditLongLine, TheColoursInViewAreAlwaysThere)
-{
+// A line of thousands of tokens, each a full-width block (solid, so that
+// the inside of its glyph takes the token's colour exactly) between words.
+struct RichEditLongLineView : ::testing::Test {
+    static constexpr CharFormat kCommand{0x000080};
+    static constexpr CharFormat kHeading{0x000080, true};
+    static constexpr CharFormat kMath{0x4080FF, false, true};
+    static constexpr CharFormat kMark{0x0000FF, false, false, true};
     TRichEdit e;
-    e.resize(520, 320);
-    e.SetDefaultFormat(CharFormat{});
-    e.SetWordWrap(true);
-    e.show();
-    const std::string piece = "\\cmd{ab} words $x$ ";
-    std::string line;
-    std::vector<FormatSpan> spans;
-    for (int i = 0; i < 3000; ++i) {
-        const int at = int(line.size());
-        spans.push_back({at, 4, CharFormat{0x000080, i % 10 == 0}});
-        spans.push_back({at + 15, 3, CharFormat{0x4080FF}});
-        line += piece;
+    std::vector<FormatSpan> spans;  // in bytes
+    void SetUp() override
+    {
+        e.resize(520, 320);
+        e.SetDefaultFormat(CharFormat{});
+        e.SetWordWrap(true);
+        e.show();
+        QApplication::setActiveWindow(&e);
+        e.setFocus();
+        // "■■ words ■ plain ■ ": the first two a command (every tenth one
+        // a bold heading), the third maths in italic or a mark, the last
+        // plain text.
+        const std::string block = "\x81\xa1";
+        std::string line;
+        for (int i = 0; i < 3000; ++i) {
+            const int at = int(line.size());
+            spans.push_back({at, 4, i % 10 == 0 ? kHeading : kCommand});
+            spans.push_back({at + 11, 2, i % 3 == 0 ? kMath : kMark});
+            line += block + block + " words " + block + " plain " + block + " ";
+        }
+        e.SetText(line);
+        e.SetFormats(spans);
+        paint::settle();
     }
-    e.SetText(line);
-    e.SetFormats(spans);
-    paint::settle();
-
-    const QTextBlock block = e.document()->firstBlock();
-    auto handed = [&] {
-        std::set<std::pair<int, int>> ranges;
-        for (const QTextLayout::FormatRange& r : block.layout()->formats()) ranges.insert({r.start, r.length});
-        return ranges;
-    };
-    auto expectViewColoured = [&](const char* where) {
-        SCOPED_TRACE(where);
-        const std::set<std::pair<int, int>> ranges = handed();
+    QTextLayout* layout() { return e.document()->firstBlock().layout(); }
+    // The characters on the lines in view.
+    std::pair<int, int> charsInView()
+    {
         const int first = e.cursorForPosition(QPoint(0, 0)).position();
         const int last = e.cursorForPosition(QPoint(e.viewport()->width(), e.viewport()->height())).position();
+        return {first, last};
+    }
+    // Where the characters [from, to) of one line stand in the viewport;
+    // empty when they are not all on one line in view.
+    QRect rectOf(int from, int to)
+    {
+        QTextCursor c(e.document());
+        c.setPosition(from);
+        const QRect a = e.cursorRect(c);
+        c.setPosition(to);
+        const QRect b = e.cursorRect(c);
+        if (a.top() != b.top() || b.left() <= a.left()) return {};
+        const QRect shown = QRect(a.left(), a.top(), b.left() - a.left(), a.height()).adjusted(1, 1, -1, -1);
+        return e.viewport()->rect().contains(shown) ? shown : QRect();
+    }
+    static int pixelsOf(const QImage& image, const QRect& r, QRgb colour)
+    {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        return n;
+    }
+    static QRgb rgbOf(const CharFormat& f) { return bgrColor(f.color).rgb(); }
+    QImage fresh() { return e.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the window shows now is what a fresh paint of the viewport shows.
+    bool screenIsFresh()
+    {
+        paint::settle();
+        const QPoint at = e.viewport()->mapTo(&e, QPoint(0, 0));
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(e.winId(), at.x(), at.y(), e.viewport()->width(), e.viewport()->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        return !shown.isNull() && shown == fresh();
+    }
+    // The layout holds the bold and italic spans in view and nothing far
+    // from it; every span in view shows its colour, plain text none.
+    void expectViewRight(const char* where)
+    {
+        SCOPED_TRACE(where);
+        paint::settle();
+        EXPECT_TRUE(screenIsFresh());
+        const auto [first, last] = charsInView();
         ASSERT_LT(first, last);
-        int bold = 0;
-        for (const FormatSpan& s : spans) {
-            // Bold moves the text: it goes everywhere, so the line wraps the
-            // same wherever the view stands.
-            if (s.format.bold) {
-                EXPECT_TRUE(ranges.count({s.start, s.length})) << s.start;
-                ++bold;
-            } else if (s.start < last && s.start + s.length > first) {
-                EXPECT_TRUE(ranges.count({s.start, s.length})) << s.start;
-            }
+        const QList<QTextLayout::FormatRange> handed = layout()->formats();
+        // Qt's layout costs the product of its formats and its script runs.
+        EXPECT_LT(handed.size(), qsizetype(spans.size() / 20));
+        for (const QTextLayout::FormatRange& r : handed) {
+            EXPECT_GT(r.start + r.length, first - 8192) << r.start;
+            EXPECT_LT(r.start, last + 8192) << r.start;
         }
-        EXPECT_EQ(bold, 300);
-        // Not every span: Qt's layout costs the product of its formats and
-        // its script runs.
-        EXPECT_LT(ranges.size(), spans.size() / 3);
-    };
-    expectViewColoured("top");
+        const QImage image = fresh();
+        int checked = 0;
+        for (const FormatSpan& s : spans) {
+            const int from = e.toQtPosition(s.start), to = e.toQtPosition(s.start + s.length);
+            if (to <= first || from >= last) continue;
+            if (s.format.bold || s.format.italic) {
+                const bool laidOut = std::any_of(handed.begin(), handed.end(), [&](const QTextLayout::FormatRange& r) {
+                    return r.start <= from && r.start + r.length >= to &&
+                           r.format.fontWeight() == (s.format.bold ? QFont::Bold : QFont::Normal) &&
+                           r.format.fontItalic() == s.format.italic;
+                });
+                EXPECT_TRUE(laidOut) << from;
+            }
+            const QRect r = rectOf(from, to);
+            if (r.isEmpty()) continue;
+            EXPECT_GT(pixelsOf(image, r, rgbOf(s.format)), 10) << from;
+            // The plain block after the next word.
+            const QRect plain = rectOf(to + (s.length == 4 ? 15 : 7), to + (s.length == 4 ? 16 : 8));
+            if (!plain.isEmpty()) {
+                EXPECT_GT(pixelsOf(image, plain, qRgb(0, 0, 0)), 10) << from;
+                EXPECT_EQ(pixelsOf(image, plain, rgbOf(s.format)), 0) << from;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 20);
+    }
+};
+
+TEST_F(RichEditLongLineView, TheViewShowsItsColoursAndTheLayoutHoldsOnlyWhatItNeeds)
+{
+    expectViewRight("top");
     e.verticalScrollBar()->setValue(e.verticalScrollBar()->maximum() / 2);
+    expectViewRight("scrolled to the middle");
+
+    // Typed into the middle of the view, with the line coloured again the
+    // way the colouring does it: the spans after the key move on.
+    const int middle = e.fromQtPosition((charsInView().first + charsInView().second) / 2);
+    const auto next = std::find_if(spans.begin(), spans.end(),
+                                   [&](const FormatSpan& s) { return s.start >= middle && s.format == kCommand; });
+    ASSERT_NE(next, spans.end());
+    e.SetSelStart(next->start);
+    edtest::typeText(&e, "ab");
+    for (auto s = next; s != spans.end(); ++s) s->start += 2;
+    e.SetFormats(spans);
+    expectViewRight("typed into the middle");
+
+    // A token in view changes colour alone, then one becomes bold.
+    next->format = CharFormat{0x008000};
+    e.SetFormats(spans);
+    expectViewRight("recoloured");
+    (next + 1)->format = kHeading;
+    e.SetFormats(spans);
+    expectViewRight("made bold");
+
+    // Composing before the token: the colours after the preedit move past
+    // it, and come back when it goes.
+    e.SetSelStart(next->start);
+    const QRect before = rectOf(e.toQtPosition(next->start), e.toQtPosition(next->start + 4));
+    QInputMethodEvent preedit(QString::fromUtf8("かなかな"), {});
+    QApplication::sendEvent(&e, &preedit);
     paint::settle();
-    expectViewColoured("scrolled to the middle");
+    {
+        // Where the token stands now, past the preedit.
+        const QRect r = rectOf(e.toQtPosition(next->start), e.toQtPosition(next->start + 4));
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_GT(r.left(), before.left());
+        const QImage image = fresh();
+        EXPECT_GT(pixelsOf(image, r, qRgb(0, 0x80, 0)), 10);
+        EXPECT_EQ(pixelsOf(image, before, qRgb(0, 0x80, 0)), 0);
+        EXPECT_TRUE(screenIsFresh());
+    }
+    QInputMethodEvent cancel;
+    QApplication::sendEvent(&e, &cancel);
+    expectViewRight("composed and cancelled");
+
+    // A selection over coloured tokens shows as the selection.
+    e.Select(next->start, 40);
+    paint::settle();
+    EXPECT_TRUE(screenIsFresh());
+    const QRect selected = rectOf(e.toQtPosition(next->start), e.toQtPosition(next->start + 4));
+    ASSERT_FALSE(selected.isEmpty());
+    const QImage image = fresh();
+    EXPECT_GT(pixelsOf(image, selected, e.palette().color(QPalette::Active, QPalette::Highlight).rgb()) +
+                  pixelsOf(image, selected, e.palette().color(QPalette::Active, QPalette::HighlightedText).rgb()),
+              10);
+    EXPECT_EQ(pixelsOf(image, selected, qRgb(0, 0x80, 0)), 0);
+
+    // The end of the line, typed at.
     e.SetSelStart(e.GetTextLen());
     e.ScrollCaret();
     edtest::typeText(&e, "z");
-    paint::settle();
-    expectViewColoured("typed at the end");
+    expectViewRight("typed at the end");
 }
 
 TEST(RichEditLongLine, ARunNoLineCanBreakWrapsAnywhere)

@@ -214,6 +214,35 @@ TEST(ColorFile, RefusedAndDamagedFilesLeaveTheSettingsAlone)
     }
 }
 
+// A damaged file is told in the window's language, with the line (counted
+// from 1) that is wrong.
+TEST(ColorFile, DamagedFilesSayWhichLineIsWrong)
+{
+    const std::string good = colorfile::write(sample());
+    std::string badColour = good;
+    badColour.replace(badColour.find("0x0000080"), 9, "0xZZ");
+    std::string cut;
+    for (size_t at = 0, n = 0; n < 22; ++n) {
+        const size_t end = good.find("\r\n", at) + 2;
+        cut += good.substr(at, end - at);
+        at = end;
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {lines({"Quillmark", "Color Struct File", "x"}), "3 行目の「x」が数値ではありません。"},
+        {badColour, "16 行目の「0xZZ」が数値ではありません。"},
+        {cut, "ファイルが途中で切れています（23 行目がありません）。"},
+        {lines({"Quillmark", "Color Struct File", "3", "0"}), "ファイルが途中で切れています（5 行目がありません）。"},
+        {lines({"Quillmark", "Color Struct File", "1", "1", "2", "3", "true", "-1"}),
+         "8 行目の数「-1」が個数として正しくありません。"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        ColorSettings s;
+        const colorfile::ReadResult r = colorfile::read(bytes, s);
+        EXPECT_EQ(r.status, colorfile::ReadStatus::Malformed) << reason;
+        EXPECT_EQ(r.error, QString::fromUtf8(reason));
+    }
+}
+
 TEST(ColorFile, TheTableStopsAt2048AndALongerFileIsRefused)
 {
     ColorSettings big;

@@ -220,7 +220,7 @@ TEST_F(ColorSettingsDialog, RefusedLoadsChangeNothing)
         {missing, missing + QString::fromUtf8("\r\nこのファイルが存在しませんので、読み込みできませんでした。")},
         {file("v4.qmc", "Quillmark\r\nColor Struct File\r\n4\r\n"),
          QString::fromUtf8("このバージョンのカラー構文設定ファイルは読み込めません。")},
-        {file("cut.qmc", truncated), std::nullopt},
+        {file("cut.qmc", truncated), std::nullopt},  // said in an "Error Message" box, below
         {large, large + QString::fromUtf8("\r\nこのファイルは大きすぎるため、読み込みできませんでした。")},
         {file("text.qmc", "plain text\r\n"), QString::fromUtf8("このファイルはQuillmarkのファイルではありません")},
     };
@@ -231,7 +231,27 @@ TEST_F(ColorSettingsDialog, RefusedLoadsChangeNothing)
         dialog.BtnImportClick();
         EXPECT_EQ(listed(), (QStringList{"\\section", "\\verb"})) << c.path.toStdString();
         EXPECT_EQ(dialog.Data.rows.size(), 2u);
+        if (!c.text) {
+            ASSERT_EQ(ask.messages().size(), 1u);
+            EXPECT_EQ(ask.messages()[0].text,
+                      c.path + QString::fromUtf8("\r\nファイルが途中で切れています（20 行目が"
+                                                 "ありません）。\r\n読み込みできませんでした。"));
+        }
     }
+}
+
+// A name the document cannot hold (from the store, say) is neither saved to
+// a colour file nor stored: the row is named and nothing is written.
+TEST_F(ColorSettingsDialog, SaveRefusesANameTheDocumentCannotTake)
+{
+    dialog.Data.rows.push_back({QString::fromUtf8("\\caf\u00e9"), 1, false, false, false});
+    ScriptedAsk ask;
+    ask.expectMessage({std::nullopt, kSaveCaption, MB_OK | MB_ICONEXCLAMATION, IDOK});
+    dialog.BtnExportClick();
+    ASSERT_EQ(ask.messages().size(), 1u);
+    EXPECT_TRUE(ask.messages()[0].text.contains(QString::fromUtf8("3 番目の命令 \\caf\u00e9：\u00e9")))
+        << ask.messages()[0].text.toStdString();
+    EXPECT_TRUE(ask.fileRequests().empty()) << "refused before a file is asked for";
 }
 
 // The main window's handler: OK stores and recolours, Cancel discards.
@@ -299,6 +319,28 @@ TEST_F(ColorSettingsMenu, OkStoresTheTableAndColoursAnewKeepingTheDocumentState)
     reg.CloseKey();
     ASSERT_TRUE(reg.OpenKey(form->RegKey, false));
     EXPECT_EQ(reg.ReadInteger("FontColor"), 0x222222);
+}
+
+TEST_F(ColorSettingsMenu, OkWithANameTheDocumentCannotTakeStoresNothing)
+{
+    {
+        ScriptedAsk ask;
+        ask.onDialog([](QDialog& d) {
+            auto& dlg = dynamic_cast<TFormColorStruct&>(d);
+            dlg.Data.rows.push_back({QString::fromUtf8("\\caf\u00e9"), 1, false, false, false});
+            dlg.Data.FontColor = 0x222222;
+            return int(mrOk);
+        });
+        ask.expectMessage({std::nullopt, QString::fromUtf8("カラー構文設定"), MB_OK | MB_ICONEXCLAMATION, IDOK});
+        form->MenuOptionColorStructClick();
+        ASSERT_EQ(ask.messages().size(), 1u);
+        EXPECT_TRUE(ask.messages()[0].text.contains(QString::fromUtf8("\\caf\u00e9：\u00e9")));
+    }
+    EXPECT_EQ(int(form->ColorRows.size()), kBuiltInColorCommands);
+    EXPECT_EQ(form->FontColor, 0u);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(form->RegKey + "\\Color", false));
+    EXPECT_EQ(reg.ReadInteger("ComNum"), kBuiltInColorCommands);
 }
 
 TEST_F(ColorSettingsMenu, CancelDiscardsEverything)

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 #include <QPrinter>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -252,7 +255,7 @@ TEST_F(FilesForm, SaveAsAsksAgainOnNoAndForcesTheExtension)
     answers.messageReplies.push_back(IDNO);
     form.MenuFileSaveAsClick();  // the second dialog is cancelled
     ASSERT_EQ(answers.fileRequests.size(), 2u);
-    EXPECT_EQ(answers.fileRequests[0].fileName, "*.tex");
+    EXPECT_EQ(answers.fileRequests[0].fileName, "");
     EXPECT_TRUE(answers.fileRequests[0].save);
     EXPECT_EQ(answers.fileRequests[0].filters.size(), 9);
     EXPECT_EQ(readBytes(taken), "keep");
@@ -624,4 +627,88 @@ TEST_F(FilesForm, NamesAtTheEdgeOfTheFileSystem)
     // A name simply not there is still missing.
     EXPECT_FALSE(form.LoadFile(dir.path() + QString::fromUtf8("/\xef\xbf\xbd.tex")));
     EXPECT_TRUE(answers.messages.back().text.endsWith(QString::fromUtf8("このファイルはありません。")));
+}
+
+// The real save dialog of a document without a name: its name field starts
+// empty, and a pattern typed there is never taken for the file's name.
+TEST_F(FilesForm, TheSaveDialogNeverTakesAPatternForAName)
+{
+    form.CurrentDir = dir.path();
+    form.RichEdit->SetText("abc");
+    form.RichEdit->SetModified(true);
+    QString field = "<not shown>";
+    const auto type = [](QWidget& dialog, const QString& text) {
+        auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(edit);
+        edit->setText(text);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    };
+    RealModals real;
+    real.then([&](QWidget& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+        field = edit ? edit->text() : "<no field>";
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    real.then([&](QWidget& dialog) { type(dialog, "*.tex"); });
+    real.then([&](QWidget& dialog) { type(dialog, "abc"); });
+    form.Item("MenuFileSave")->trigger();
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(real.left(), 0u);
+    EXPECT_EQ(entries(dir.path()), QStringList({"abc.tex"}));
+    EXPECT_EQ(readBytes(path("abc.tex")), "abc");
+    EXPECT_EQ(form.FileName, path("abc.tex"));
+}
+
+// Another program puts a link (or another file) where the document was:
+// the save says so, names where the link points, and Return keeps it.
+TEST_F(FilesForm, AFileSwappedSinceItWasOpenedIsKeptOnReturn)
+{
+    setSetting("Backup", 0);
+    const QString doc = file("doc.tex", "mine\r\n");
+    const QString victim = file("victim.txt", "the victim's own\r\n");
+    ASSERT_TRUE(form.LoadFile(doc));
+    ASSERT_TRUE(QFile::remove(doc));
+    ASSERT_TRUE(QFile::link(victim, doc));
+    edit("typed");
+    QString shown;
+    {
+        RealModals real;
+        real.then([&](QWidget& box) {
+            if (auto* message = qobject_cast<QMessageBox*>(&box)) shown = message->text();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        form.Item("MenuFileSave")->trigger();
+        EXPECT_EQ(real.left(), 0u);
+    }
+    EXPECT_TRUE(shown.contains(victim)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("リンク"))) << shown.toStdString();
+    EXPECT_EQ(readBytes(victim), "the victim's own\r\n");
+    EXPECT_FALSE(QFileInfo::exists(path("victim.BAK")));
+    EXPECT_TRUE(form.RichEdit->Modified());
+
+    // Another file renamed into its place.
+    ASSERT_TRUE(QFile::remove(doc));
+    const QString other = file("other.tex", "another program's\r\n");
+    ASSERT_TRUE(QFile::rename(other, doc));
+    {
+        RealModals real;
+        real.then([&](QWidget& box) {
+            if (auto* message = qobject_cast<QMessageBox*>(&box)) shown = message->text();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        form.Item("MenuFileSave")->trigger();
+    }
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("別のファイルに置き換えられています"))) << shown.toStdString();
+    EXPECT_EQ(readBytes(doc), "another program's\r\n");
+    EXPECT_TRUE(form.RichEdit->Modified());
+
+    // Said yes to, the save goes ahead.
+    answers.messageReplies = {IDYES};
+    ask::setMessageAnswerer([&](const ask::MessageRequest& r) {
+        EXPECT_EQ(r.flags, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+        return int(IDYES);
+    });
+    form.MenuFileSaveClick();
+    EXPECT_EQ(readBytes(doc), "mine\r\ntyped");
+    EXPECT_FALSE(form.RichEdit->Modified());
 }

@@ -1,9 +1,14 @@
 #pragma once
 // Temporary folders, file bytes and scripted answers for the file tests.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,6 +68,49 @@ struct Answers {
         ask::setFileAnswerer({});
     }
     void choose(const QString& name, int filterIndex) { fileReplies.push_back({true, name, filterIndex}); }
+};
+
+// Acts on the real modal windows (message boxes, file dialogs) that the
+// code under test opens while it lives: each action in turn is given the
+// window that is modal when the action's turn comes.  A modal window that
+// is still up when no action is left fails the test and is closed, so
+// nothing waits for ever.  The seam's answerers are cleared meanwhile.
+class RealModals {
+public:
+    RealModals()
+    {
+        ask::setMessageAnswerer({});
+        ask::setFileAnswerer({});
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start();
+    }
+    RealModals& then(std::function<void(QWidget&)> action)
+    {
+        actions_.push_back(std::move(action));
+        return *this;
+    }
+    size_t left() const { return actions_.size(); }
+
+private:
+    void tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (!actions_.empty()) {
+            idle_ = 0;
+            std::function<void(QWidget&)> action = std::move(actions_.front());
+            actions_.pop_front();
+            action(*modal);
+        } else if (++idle_ == 50) {
+            ADD_FAILURE() << "a window is still waiting: " << modal->metaObject()->className();
+            modal->close();
+            idle_ = 0;
+        }
+    }
+    std::deque<std::function<void(QWidget&)>> actions_;
+    QTimer timer_;
+    int idle_ = 0;
 };
 
 }  // namespace filestest
