@@ -1,5 +1,6 @@
 #include "tex/ProgramRunner.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,6 +20,10 @@
 extern char** environ;
 
 namespace proc {
+
+namespace {
+constexpr useconds_t kGatherMicroseconds = 4000;
+}  // namespace
 
 QStringList splitArguments(const QString& text)
 {
@@ -133,6 +138,12 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
     }
     // Only the editor's end: the program reads its input as usual.
     fcntl(input[1], F_SETFL, fcntl(input[1], F_GETFL) | O_NONBLOCK);
+    // A program that floods its output fills the usual 64 KB in a few
+    // milliseconds, and then waits whenever the editor's reading is held up
+    // for longer (a busy machine); a pipe of the largest size the system
+    // gives anyone holds a good while of it.  Where that is refused the
+    // usual size serves.
+    fcntl(output[0], F_SETPIPE_SZ, 1 << 20);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
@@ -166,20 +177,23 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
     result.started = true;
     if (io.started) io.started(input[1], pid);
 
-    int cancelTicks = -1;  // poll rounds since the group was asked to end
+    bool killed = false;
     bool reaped = false;
     int status = 0;
     // Read as much as the pipe holds at a time, so a program that prints a
     // flood waits on a full pipe as seldom as it can.
     std::vector<char> chunk(64 * 1024);
     char* const buffer = chunk.data();
+    QElapsedTimer asked;  // since the group was asked to end
     for (;;) {
         if (cancel && cancel->load()) {
-            if (cancelTicks < 0)
+            if (!asked.isValid()) {
                 kill(-pid, SIGTERM);
-            else if (cancelTicks == 10)
+                asked.start();
+            } else if (!killed && asked.elapsed() >= 1000) {
                 kill(-pid, SIGKILL);
-            ++cancelTicks;
+                killed = true;
+            }
         }
         pollfd p{output[0], POLLIN, 0};
         int ready = poll(&p, 1, 100);
@@ -187,6 +201,11 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
             ssize_t n = read(output[0], buffer, chunk.size());
             if (n > 0) {
                 if (io.output) io.output(QByteArray(buffer, qsizetype(n)));
+                // Having emptied the pipe, the reader lets output gather for a
+                // moment: a reader waiting at an empty pipe is woken by every
+                // write, which costs the writer more than the writing itself.
+                // The pipe holds far more than a flood writes meanwhile.
+                if (size_t(n) < chunk.size()) usleep(kGatherMicroseconds);
                 continue;
             }
             if (n == 0 || errno != EINTR) break;  // every writer has gone

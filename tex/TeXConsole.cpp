@@ -39,6 +39,7 @@ TeXConsole::TeXConsole(QWidget* parent) : QWidget(parent, Qt::Window)
     tick_->setInterval(50);
     connect(tick_, &QTimer::timeout, this, [this] {
         flush();
+        if (rebuildWaits_) showChange();
         std::lock_guard lock(inputMutex_);
         writeWaitingInput();
     });
@@ -109,6 +110,13 @@ void TeXConsole::flush()
                 transcript_.startProgram(item.commandLine);
                 break;
             case Queued::Output:
+                // Only the newest part can stay in the transcript: the rest
+                // is not decoded at all.
+                if (item.bytes.size() > kQueueLimit) {
+                    const qsizetype cut = item.bytes.size() - kQueueLimit;
+                    item.bytes.remove(0, cut);
+                    item.dropped += cut;
+                }
                 if (item.dropped > 0) {
                     // Cut mid-character perhaps: start decoding afresh at the
                     // next character's first byte.
@@ -125,10 +133,20 @@ void TeXConsole::flush()
     if (!taken.empty()) showChange();
 }
 
-void TeXConsole::showChange()
+void TeXConsole::showChange(bool now)
 {
     TeXTranscript::Change change = transcript_.takeChange();
-    if (change.rebuild) {
+    if (change.rebuild || rebuildWaits_) {
+        // Laying the whole text out again costs the window (and, on a busy
+        // machine, the programs) far more than adding to it: while a flood
+        // keeps trimming the transcript, it is done once in a while, and
+        // what comes meanwhile waits for it.
+        if (!now && rebuilt_.isValid() && rebuilt_.elapsed() < kRebuildInterval) {
+            rebuildWaits_ = true;
+            return;
+        }
+        rebuildWaits_ = false;
+        rebuilt_.start();
         output_->setPlainText(transcript_.text());
     } else if (!change.appended.isEmpty()) {
         QTextCursor cursor(output_->document());
@@ -206,7 +224,7 @@ void TeXConsole::clear()
 {
     flush();
     transcript_.clear();
-    showChange();
+    showChange(true);
 }
 
 void TeXConsole::closeEvent(QCloseEvent* event)

@@ -14,6 +14,7 @@
 // lock of its own that the output never needs, so a program that writes
 // and does not read cannot stop the window.
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringDecoder>
 #include <QWidget>
@@ -74,10 +75,15 @@ private:
     // program no longer reads.  Under inputMutex_.
     bool writeWaitingInput();
     void append(const QString& text);
-    void showChange();
+    void showChange(bool now = false);
     QPlainTextEdit* output_ = nullptr;
     QLineEdit* input_ = nullptr;
     QTimer* tick_ = nullptr;
+    // The last time the whole text was shown anew, and whether the text
+    // shown waits for that.
+    static constexpr qint64 kRebuildInterval = 250;
+    QElapsedTimer rebuilt_;
+    bool rebuildWaits_ = false;
     QStringDecoder decoder_{QStringDecoder::Utf8};
     TeXTranscript transcript_;
     mutable std::mutex mutex_;  // the queue

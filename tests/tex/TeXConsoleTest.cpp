@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <atomic>
@@ -121,4 +122,12 @@ TEST(TeXConsole, AFloodStaysBoundedAndTheWindowResponsive)
     EXPECT_TRUE(text.startsWith("> platex big.tex\n…")) << text.left(60).toStdString();
     EXPECT_TRUE(text.contains("\nend of platex\n"));
     EXPECT_TRUE(text.contains("> mendex big.idx\nError: an index entry mendex cannot sort\n"));
+    // The window, shown anew only once in a while during the flood, shows
+    // the whole transcript once it is over.
+    auto* view = console.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(view);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(view->toPlainText(), text);
 }
