@@ -162,8 +162,8 @@ int main(int argc, char** argv)
     FormReplace->ui.cbMatchCase->setChecked(true);
     FormReplace->hide();
     bench::settle();
-    const QFont font = form.RichEdit->font();
-    bench::BareWindow bare({900, 700}, &font);
+    bench::BareWindow bare(form.RichEdit);
+    bench::printSetting(form.RichEdit, bare.editor);
 
     bool all = true;
     for (const Case& c : cases) all = run(form, bare, c) && all;

@@ -15,12 +15,14 @@
 std::optional<std::pair<int, int>> errorLineSelection(std::string_view text, int line)
 {
     const size_t n = text.size();
-    auto step = [&](size_t offset) { return offset + (cp932::isLeadByte(text[offset]) ? 2 : 1); };
+    // A stray lead byte is a character of its own, as the editor shows it,
+    // so the LF after one still ends its line.
+    auto step = [&](size_t offset) { return cp932::nextChar(text, offset); };
     size_t offset = 0;
     int counter = 1;
     while (counter != line) {
         if (offset >= n) return std::nullopt;  // the text has fewer lines
-        if (!cp932::isLeadByte(text[offset]) && text[offset] == '\n') ++counter;
+        if (text[offset] == '\n') ++counter;
         offset = step(offset);
     }
     if (offset > n) return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "core/insertion/Writable.h"
 #include "core/session/Session.h"
+#include "core/undo/MultiUndo.h"
 #include "platform/Ask.h"
 #include "platform/Cp932.h"
 #include "tex/SpellWords.h"
@@ -51,6 +52,9 @@ void runBuiltInCheck(Session& form, const spell::WordList& list)
     bar.setupUi(&progress);
     progress.show();
 
+    // The whole check is one step of the history: one Undo takes back every
+    // word it replaced, and typing after it starts a step of its own.
+    UndoStep step(form.UndoManager);
     std::string text = form.RichEdit->Text();
     int pos = 0;
     for (;;) {

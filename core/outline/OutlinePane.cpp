@@ -311,8 +311,10 @@ void Session::TreeViewEdited(QTreeWidgetItem* node, const QString& label)
         node->setText(0, cp932::decode(h.title));
         return;
     }
+    // The old title gives way to the new one in one edit: one Undo brings
+    // the old title back, never an empty heading.
+    UndoStep step(UndoManager);
     RichEdit->Select(h.bracePos + 1, h.closePos - h.bracePos - 1);
-    RichEdit->SetSelText("");
     RichEdit->SetSelText(cp932::encode(label));
 }
 

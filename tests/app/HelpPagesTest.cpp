@@ -311,11 +311,8 @@ TEST_F(HelpQuotes, LaTeXThePagesShowIsWhatTheCommandsInsert)
 // cancel button reads キャンセル.
 TEST_F(HelpPages, ButtonsAreNamedAsTheyRead)
 {
-    // Still to be reworded with their dialogs' texts.
-    const QStringList notYet = {"autosetup.html", "parent.html"};
     int checked = 0;
     for (const QString& name : pageNames()) {
-        if (notYet.contains(name)) continue;
         EXPECT_FALSE(readable(pageHtml(name)).contains(QStringLiteral("Cancel"))) << name.toStdString();
         ++checked;
     }

@@ -49,14 +49,16 @@ TEST(ErrorJump, PokeFieldsAndLineNumbers)
 
 TEST(ErrorJump, LineSelectionCoversTheTextAndItsCR)
 {
-    const std::string text = "ab\r\n\x82\xa0\x8a\x0a\r\n\r\nlast";  // line 2 holds a trail byte 0x0A
+    // Line 2 ends in a stray lead byte: the LF after it is a line break of
+    // its own, as the editor shows it and as TeX counts it.
+    const std::string text = "ab\r\n\x82\xa0\x8a\x0a\r\n\r\nlast";
     struct {
         int line;
         std::optional<std::pair<int, int>> selection;
     } cases[] = {
-        {1, std::make_pair(0, 3)},  {2, std::make_pair(4, 5)},
-        {3, std::make_pair(10, 1)}, {4, std::make_pair(12, 4)},  // the last line without a break runs to the end
-        {5, std::nullopt},          {0, std::nullopt},
+        {1, std::make_pair(0, 3)},  {2, std::make_pair(4, 3)}, {3, std::make_pair(8, 1)},
+        {4, std::make_pair(10, 1)}, {5, std::make_pair(12, 4)},  // the last line without a break runs to the end
+        {6, std::nullopt},          {0, std::nullopt},
     };
     for (auto& c : cases) EXPECT_EQ(errorLineSelection(text, c.line), c.selection) << c.line;
     EXPECT_EQ(errorLineSelection("a\r\n", 2), std::make_pair(3, 0));

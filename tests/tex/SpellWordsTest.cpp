@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "tests/app/AppFixture.h"
+#include "tests/support/EditorTestUtil.h"
 #include "tex/SpellDialog.h"
 #include "tex/SpellWords.h"
 
@@ -88,6 +89,31 @@ TEST_F(BuiltInCheckTest, ReplaceIgnoreAndCancel)
     runBuiltInCheck(f, list);
     EXPECT_EQ(shown, (std::vector<QString>{"teh", "dox", "teh"}));
     EXPECT_EQ(f.RichEdit->Text(), "the dox \\emph{teh} zzz cat\r\n");
+
+    // The check is one step of the history of its own: typing right after
+    // a replaced word is taken back first, then every replacement at once.
+    f.RichEdit->SetText("teh dox teh\r\n");
+    f.UndoManager->Reset();
+    auto replaceByThe = [](QDialog& d) {
+        dynamic_cast<TFormSpellCheck2&>(d).ui.ComboBox1->setEditText("the");
+        return int(TFormSpellCheck2::Replace);
+    };
+    script().onDialog(replaceByThe);
+    script().onDialog([&](QDialog&) { return int(TFormSpellCheck2::Ignore); });
+    script().onDialog(replaceByThe);
+    runBuiltInCheck(f, list);
+    EXPECT_EQ(f.RichEdit->Text(), "the dox the\r\n");
+    f.RichEdit->setFocus();
+    f.RichEdit->Select(11, 0);
+    f.UndoManager->SyncSelection();
+    edtest::typeText(f.RichEdit, "x");
+    EXPECT_EQ(f.RichEdit->Text(), "the dox thex\r\n");
+    f.MenuEditUndoClick();
+    EXPECT_EQ(f.RichEdit->Text(), "the dox the\r\n");
+    f.MenuEditUndoClick();
+    EXPECT_EQ(f.RichEdit->Text(), "teh dox teh\r\n");
+    f.MenuEditRedoClick();
+    EXPECT_EQ(f.RichEdit->Text(), "the dox the\r\n");
 
     // A replacement the document cannot take is refused, naming it, and the
     // check goes on with the next word.

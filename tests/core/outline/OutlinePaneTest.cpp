@@ -141,6 +141,12 @@ TEST_F(OutlinePane, ClickAndLabelEditActOnTheHeading)
     EXPECT_EQ(node(f, 0)->text(0), QString::fromUtf8("新しい題"));
     f.TreeViewEdited(node(f, 0), "again");
     EXPECT_EQ(f.RichEdit->Text(), "x\r\n\\section{again}\r\nbody\r\n");
+    // A rename is one step of the history: one Undo gives the old title
+    // back, one Redo the new one.
+    f.MenuEditUndoClick();
+    EXPECT_EQ(f.RichEdit->Text(), cp932::encode(QString::fromUtf8("x\r\n\\section{新しい題}\r\nbody\r\n")));
+    f.MenuEditRedoClick();
+    EXPECT_EQ(f.RichEdit->Text(), "x\r\n\\section{again}\r\nbody\r\n");
 
     // A title the document cannot take is refused, and the label goes back.
     runPass(f);
