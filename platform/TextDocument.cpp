@@ -1,6 +1,7 @@
 #include "platform/TextDocument.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const std::string kNoLine;
@@ -216,6 +217,25 @@ void TextDocument::replaceSpans(const std::vector<Replacement>& spans)
             copied = size_t(r.start + r.length);
         }
         region.append(all, copied, size_t(regionEnd) - copied);
+        // The report says which lines each replacement made again, so that
+        // those who follow the lines keep the ones between as they were.
+        std::vector<Change::Stretch> stretches;
+        int shift = 0;
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const Replacement& r = spans[k];
+            const int endLine = lineOfPosition(r.start + r.length);
+            const int start = r.start + shift;
+            shift += int(r.text.size()) - r.length;
+            const int end = r.start + r.length + shift;
+            if (!stretches.empty() && lineOf[k] <= stretches.back().oldFirst + stretches.back().oldCount - 1) {
+                Change::Stretch& joined = stretches.back();
+                joined.oldCount = endLine - joined.oldFirst + 1;
+                joined.end = end;
+            } else {
+                stretches.push_back({lineOf[k], endLine - lineOf[k] + 1, start, end});
+            }
+        }
+        if (stretches.size() > 1) stretches_ = std::move(stretches);
         replaceLines(firstLine, lastLine - firstLine + 1, splitLines(region), spans.front().start - regionStart,
                      regionEnd - (last.start + last.length));
         return;
@@ -275,7 +295,7 @@ void TextDocument::unsubscribe(int id) const
 
 void TextDocument::changed(int start, int tail)
 {
-    const Change change{revision_, start, tail};
+    const Change change{revision_, start, tail, std::exchange(stretches_, {})};
     ++revision_;
     // A listener may unsubscribe itself (or another) while being told.
     const auto listeners = listeners_;

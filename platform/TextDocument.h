@@ -21,6 +21,17 @@ public:
         long base = 0;  // the revision the span is measured against
         int start = 0;  // bytes unchanged at the front
         int tail = 0;   // bytes unchanged at the back
+        // Where one change parted or joined lines in several places apart
+        // (a batch of replacements), the stretches of lines it made again,
+        // front to back; the lines between them are the lines they were.
+        // Empty when the span from start to tail is one stretch.
+        struct Stretch {
+            int oldFirst = 0;  // its first line, numbered as before the change
+            int oldCount = 0;  // how many lines it held before the change
+            int start = 0;     // its bytes in the text after the change
+            int end = 0;
+        };
+        std::vector<Stretch> stretches;
     };
     using Listener = std::function<void(const Change&)>;
 
@@ -78,6 +89,8 @@ public:
 
 private:
     void changed(int start, int tail);
+    // The stretches the next change report carries (see Change).
+    std::vector<Change::Stretch> stretches_;
 
     std::vector<std::string> lines_;
     int length_ = 0;

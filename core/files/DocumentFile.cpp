@@ -186,38 +186,61 @@ void setBreaksOfLines(Layout& layout, int first, std::string_view breaks)
     }
 }
 
-void followChange(Layout& layout, const TextDocument& now, const TextDocument::Change& change)
+namespace {
+
+// Follows one stretch of lines made again: `oldCount` lines from `oldFirst`
+// of the layout became the lines holding the bytes [start, end) of the text
+// now.  False when the layout cannot hold such a stretch.
+bool followStretch(std::vector<int>& origin, const TextDocument& now, int oldFirst, int oldCount, int start, int end)
 {
-    std::vector<int>& origin = layout.origin;
-    const int newCount = now.lineCount();
-    const int delta = newCount - int(origin.size());
-    const int first = now.lineOfPosition(change.start);
-    const int last = now.lineOfPosition(now.length() - change.tail);
+    const int first = now.lineOfPosition(start);
+    const int last = now.lineOfPosition(end);
     const int fresh = last - first + 1;
-    const int count = fresh - delta;
-    if (change.start < 0 || change.tail < 0 || count < 1 || first + count > int(origin.size())) {
-        // Nothing known to follow from: every line counts as new.
-        origin.assign(size_t(newCount), -1);
-        return;
-    }
+    if (start < 0 || end < start || oldCount < 1 || oldFirst < 0 || oldFirst + oldCount > int(origin.size()))
+        return false;
     // The same number of lines: each is still the line it was (a key, a
     // replacement inside the lines).
-    if (delta == 0) return;
+    if (fresh == oldCount) return true;
 
     // Lines were split or joined.  A line that stayed whole at the front
     // (the change begins at its end) or at the back (the change ends at its
     // start) is the line it was; otherwise the last line keeps the break
     // that still ends the stretch, and the lines between are new.
-    const int lastOld = origin[size_t(first + count - 1)];
-    const int firstOld = origin[size_t(first)];
-    const bool frontWhole = now.lineLength(first) > 0 && change.start >= now.lineStart(first) + now.lineLength(first);
-    const bool backWhole = now.lineLength(last) > 0 && now.length() - change.tail <= now.lineStart(last);
-    const bool single = count == 1 || fresh == 1;  // the front and the back are one line
+    const int lastOld = origin[size_t(oldFirst + oldCount - 1)];
+    const int firstOld = origin[size_t(oldFirst)];
+    const bool frontWhole = now.lineLength(first) > 0 && start >= now.lineStart(first) + now.lineLength(first);
+    const bool backWhole = now.lineLength(last) > 0 && end <= now.lineStart(last);
+    const bool single = oldCount == 1 || fresh == 1;  // the front and the back are one line
     std::vector<int> made(size_t(fresh), -1);
     if (frontWhole && !(backWhole && single)) made.front() = firstOld;
     if (backWhole || !(frontWhole && single)) made.back() = lastOld;
-    origin.erase(origin.begin() + first, origin.begin() + first + count);
-    origin.insert(origin.begin() + first, made.begin(), made.end());
+    origin.erase(origin.begin() + oldFirst, origin.begin() + oldFirst + oldCount);
+    origin.insert(origin.begin() + oldFirst, made.begin(), made.end());
+    return true;
+}
+
+}  // namespace
+
+void followChange(Layout& layout, const TextDocument& now, const TextDocument::Change& change)
+{
+    std::vector<int>& origin = layout.origin;
+    const int newCount = now.lineCount();
+    bool followed = true;
+    if (change.stretches.empty()) {
+        const int delta = newCount - int(origin.size());
+        const int first = now.lineOfPosition(change.start);
+        const int fresh = now.lineOfPosition(now.length() - change.tail) - first + 1;
+        followed = change.tail >= 0 && followStretch(origin, now, first, fresh - delta, change.start,
+                                                     now.length() - change.tail);
+    } else {
+        // From the back, so that each stretch's old line numbers still hold
+        // in the lines before it.
+        for (auto s = change.stretches.rbegin(); followed && s != change.stretches.rend(); ++s)
+            followed = followStretch(origin, now, s->oldFirst, s->oldCount, s->start, s->end);
+        followed = followed && int(origin.size()) == newCount;
+    }
+    // Nothing known to follow from: every line counts as new.
+    if (!followed) origin.assign(size_t(newCount), -1);
 }
 
 // ---- file names ----

@@ -1,9 +1,13 @@
 // Line breaks of edited documents, typed in the main window and saved.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <random>
 
 #include "app/Form1.h"
+#include "core/search/SearchForms.h"
+#include "forms/SearchToolForms.h"
 #include "tests/core/files/FilesTestSupport.h"
 #include "tests/support/EditorTestUtil.h"
 
@@ -76,6 +80,25 @@ TEST_F(FilesBreaks, EditsKeepTheBreaksOfTheLinesTheyLeaveWhole)
 // every line that no edit split or joined ends in the break it had in the
 // file (typing inside it included), and every line the edits added ends in
 // the file's most frequent break.
+TEST_F(FilesBreaks, AReplaceAllThatPartsLinesLeavesTheLinesBetweenItsHitsAlone)
+{
+    // The lines between two hits keep their CR LF and lone CR, though LF is
+    // the file's most frequent break; so does every line after one Undo.
+    const std::string before = "h1\nm1\r\nm2\rh2\nz\nz\n";
+    const QString doc = open(before);
+    form.MenuSearchReplaceClick();
+    FormReplace->ui.EditFind->setText("h");
+    FormReplace->ui.EditReplace->setText("H\n");
+    FormReplace->ui.cbMatchCase->setChecked(true);
+    FormReplace->BtnReplaceAllClick();
+    FormReplace->hide();
+    form.MenuFileSaveClick();
+    EXPECT_EQ(readBytes(doc), "H\n1\nm1\r\nm2\rH\n2\nz\nz\n");
+    form.MenuEditUndoClick();
+    form.MenuFileSaveClick();
+    EXPECT_EQ(readBytes(doc), before);
+}
+
 TEST_F(FilesBreaks, RandomEditsLeaveTheOtherLinesBreaksAsTheyWere)
 {
     enum class State { Whole, New, Parted };
