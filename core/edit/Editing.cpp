@@ -67,6 +67,25 @@ QString overLimitMessage(const QString& action, int maxLength)
     return action + QStringLiteral("文書の大きさが上限の %1 バイトを超えるので、実行しませんでした。").arg(maxLength);
 }
 
+int keepStrayEndApart(std::string& text, std::string_view selection)
+{
+    if (selection.empty()) return 0;
+    // The selection starts at a character, so its own walk finds its cells.
+    size_t last = 0;
+    for (size_t pos = 0; pos < selection.size(); pos = cp932::nextChar(selection, pos)) last = pos;
+    if (last + 1 != selection.size() || !cp932::isLeadByte(selection[last])) return 0;
+    int count = 0;
+    for (size_t at = text.find(selection); at != std::string::npos; at = text.find(selection, at + selection.size())) {
+        const size_t lead = at + last;
+        if (lead + 1 < text.size() &&
+            cp932::isPair(static_cast<unsigned char>(text[lead]), static_cast<unsigned char>(text[lead + 1]))) {
+            text[lead] = '?';
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace editing
 
 bool Session::InsertText(const std::string& text)
@@ -76,14 +95,16 @@ bool Session::InsertText(const std::string& text)
     if (UndoManager) UndoManager->SyncSelection();
     const int s = RichEdit->SelStart();
     // Measured as it will stand: the editor makes every break CR LF.
-    const std::string bytes = TextDocument::withCrLf(text);
+    std::string bytes = TextDocument::withCrLf(text);
     // Refused as a whole at the length limit, so that the selection is not
     // deleted for an insertion that cannot follow.
     if (!InsertionFits(bytes.size())) return false;
+    const int apart = RichEdit->SelLength() > 0 ? editing::keepStrayEndApart(bytes, RichEdit->SelText()) : 0;
     // The selection and the text are one edit: the text without the
     // selection never stands on the screen, and a stray byte before the
     // selection keeps its place unless the new text itself completes it.
     if ((RichEdit->SelLength() > 0 || !bytes.empty()) && !RichEdit->SetSelText(bytes)) return false;
+    if (apart > 0) RichEditInvalidBytesReplaced(apart);
     RichEdit->Select(s + int(bytes.size()), 0, BreakSide::AfterLF);
     ColorizeLines(s, s + int(bytes.size()));
     return true;

@@ -22,4 +22,11 @@ bool fitsWithin(long long textLength, long long removed, long long added, int ma
 // the action (given as "置換すると") would pass the limit, so it was not done.
 QString overLimitMessage(const QString& action, int maxLength);
 
+// A text built around the selection it replaces (a wrap, a conversion)
+// carries the selection's bytes; where the selection ends in a stray lead
+// byte and the text puts a byte after it that would complete it, that byte
+// becomes "?" in the text, as it does on every road that puts a completing
+// byte after one.  Returns how many became "?".
+int keepStrayEndApart(std::string& text, std::string_view selection);
+
 }  // namespace editing

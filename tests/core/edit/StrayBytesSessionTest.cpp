@@ -352,9 +352,16 @@ protected:
         place(a, b);
         form->Item("MenuFormatUnderline")->trigger();
         const int s = std::min(a, b), e = std::max(a, b);
-        const std::string text = "\\underline{" + model.bytes.substr(size_t(s), size_t(e - s)) + "}";
+        std::string selected = model.bytes.substr(size_t(s), size_t(e - s));
+        const std::string text = "\\underline{" + selected + "}";
         if (!fits(size_t(e - s), text.size())) return;
-        model.edit(s, e - s, text);
+        // A selection ending in a stray lead byte: the closing brace would
+        // complete it, so it becomes "?".
+        if (e > s && model.strayLeadAt(e - 1) && ByteModel::pairs(selected.back(), '}')) {
+            selected.back() = '?';
+            ++model.changed;
+        }
+        model.edit(s, e - s, "\\underline{" + selected + "}");
         reached(true);
     }
     void userCommand()

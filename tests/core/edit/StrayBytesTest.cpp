@@ -118,6 +118,12 @@ TEST_F(StrayBytes, EveryRoadKeepsTheStrayByteApart)
              form->InsertText("@");
          },
          "x?@"},
+        {"a wrap of a selection that ends in it", "a\x83 ",
+         [this] {
+             ed->Select(0, 2);
+             form->Item("MenuFormatUnderline")->trigger();
+         },
+         "\\underline{a?} "},
         {"lead byte before a stray lead byte", "\x81\r\n\x81 ",
          [this] {
              ed->Select(1, 0);
