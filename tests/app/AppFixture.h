@@ -1,7 +1,11 @@
 #pragma once
 // The one way a test stands up the main window: on a settings store of the
 // test's own, with every message box and dialog answered from a script.
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -117,6 +121,48 @@ protected:
         });
     }
     int help = 0;
+
+    // Runs every command of the window, once with the caret in a small
+    // document's body and once with two lines of comma-separated cells
+    // selected (which the conversions need).  Everything the commands ask is
+    // answered the way that goes furthest without changing a file: boxes are
+    // cancelled or denied, each dialog (modal, or left open by its command)
+    // is shown to `look` and cancelled, and an open-file dialog picks a
+    // picture so that the figure and inclusion dialogs come up.  `starting`
+    // is told each command before it runs.
+    void runEveryCommand(const std::function<void(QDialog&)>& look,
+                         const std::function<void(QAction&)>& starting = {})
+    {
+        const QString picture = tempPath(QStringLiteral("figure.eps"));
+        QFile(picture).open(QIODevice::WriteOnly);
+        ask::setMessageAnswerer(
+            [](const ask::MessageRequest& r) { return (r.flags & 0xF) == MB_YESNO ? IDNO : IDCANCEL; });
+        // The answers outlive this call (until the test's script goes), so
+        // they hold copies of what they use.
+        ask::setDialogAnswerer([look](QDialog& d) {
+            look(d);
+            return int(mrCancel);
+        });
+        ask::setFileAnswerer([picture](const ask::FileRequest& r) { return ask::FileAnswer{!r.save, picture, 1}; });
+        ask::setFontAnswerer([](const QFont& font) { return ask::FontAnswer{false, font}; });
+        ask::setColorAnswerer([](unsigned color) { return ask::ColorAnswer{false, color}; });
+        ask::setDirectoryAnswerer([](const QString&, const QString&) { return ask::DirAnswer{}; });
+        const std::string text =
+            "\\documentclass{jarticle}\r\n\\begin{document}\r\na,b\r\nc,d\r\n\\end{document}\r\n";
+        for (const int selection : {0, 8}) {
+            for (QAction* item : form->findChildren<QAction*>()) {
+                if (item->menu() || item->objectName().isEmpty()) continue;
+                if (starting) starting(*item);
+                setText(text, 44, selection);
+                item->trigger();
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                        look(*d);
+                        d->hide();
+                    }
+            }
+        }
+    }
 };
 
 }  // namespace apptest

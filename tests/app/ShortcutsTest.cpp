@@ -255,30 +255,7 @@ TEST_F(Letters, EveryMenuItemAndDialogControlHasALetterOfItsOwn)
                 button->click();
             }
     };
-    const QString picture = tempPath(QStringLiteral("figure.eps"));
-    QFile(picture).open(QIODevice::WriteOnly);
-    ask::setMessageAnswerer([](const ask::MessageRequest& r) { return (r.flags & 0xF) == MB_YESNO ? IDNO : IDCANCEL; });
-    ask::setDialogAnswerer([&](QDialog& d) {
-        look(d);
-        return int(mrCancel);
-    });
-    ask::setFileAnswerer([&](const ask::FileRequest& r) { return ask::FileAnswer{!r.save, picture, 1}; });
-    ask::setFontAnswerer([](const QFont& font) { return ask::FontAnswer{false, font}; });
-    ask::setColorAnswerer([](unsigned color) { return ask::ColorAnswer{false, color}; });
-    ask::setDirectoryAnswerer([](const QString&, const QString&) { return ask::DirAnswer{}; });
-    const std::string text = "\\documentclass{jarticle}\r\n\\begin{document}\r\na,b\r\nc,d\r\n\\end{document}\r\n";
-    for (const int selection : {0, 8}) {
-        for (QAction* item : form->findChildren<QAction*>()) {
-            if (item->menu() || item->objectName().isEmpty()) continue;
-            setText(text, 44, selection);
-            item->trigger();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
-                    look(*d);
-                    d->hide();
-                }
-        }
-    }
+    runEveryCommand(look);
     for (const char* nested : {"自動初期設定", "カラー構文命令指定", "数式上添え設定変更"})
         EXPECT_TRUE(dialogs.count(QString::fromUtf8(nested))) << nested;
     EXPECT_GT(dialogs.size(), 50u) << "the walk reached too few dialogs";

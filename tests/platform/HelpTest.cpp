@@ -185,38 +185,7 @@ TEST_F(HelpContexts, EveryDialogsHelpOpensItsOwnPage)
             presses.push_back({current, d.windowTitle().toStdString(), help::lastContext(), help::lastOpened()});
         }
     };
-    // Everything the commands ask is answered the way that goes furthest
-    // without changing a file: boxes are cancelled or denied, dialogs are
-    // cancelled after their Help, and an open-file dialog picks a picture so
-    // that the figure and inclusion dialogs come up.
-    const QString picture = tempPath(QStringLiteral("figure.eps"));
-    QFile(picture).open(QIODevice::WriteOnly);
-    ask::setMessageAnswerer([](const ask::MessageRequest& r) { return (r.flags & 0xF) == MB_YESNO ? IDNO : IDCANCEL; });
-    ask::setDialogAnswerer([&](QDialog& d) {
-        pressHelp(d);
-        return int(mrCancel);
-    });
-    ask::setFileAnswerer([&](const ask::FileRequest& r) { return ask::FileAnswer{!r.save, picture, 1}; });
-    ask::setFontAnswerer([](const QFont& font) { return ask::FontAnswer{false, font}; });
-    ask::setColorAnswerer([](unsigned color) { return ask::ColorAnswer{false, color}; });
-    ask::setDirectoryAnswerer([](const QString&, const QString&) { return ask::DirAnswer{}; });
-
-    // Each command runs once with the caret in the body and once with two
-    // lines of comma-separated cells selected, which the conversions need.
-    const std::string text = "\\documentclass{jarticle}\r\n\\begin{document}\r\na,b\r\nc,d\r\n\\end{document}\r\n";
-    for (const int selection : {0, 8}) {
-        for (QAction* item : form->findChildren<QAction*>()) {
-            if (item->menu() || item->objectName().isEmpty()) continue;
-            current = item->objectName().toStdString();
-            setText(text, 44, selection);
-            item->trigger();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
-                    pressHelp(*d);
-                    d->hide();
-                }
-        }
-    }
+    runEveryCommand(pressHelp, [&](QAction& item) { current = item.objectName().toStdString(); });
 
     std::set<std::string> dialogs;
     for (const Press& p : presses) {
