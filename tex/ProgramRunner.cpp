@@ -13,6 +13,7 @@
 #include <mutex>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -22,7 +23,24 @@ extern char** environ;
 namespace proc {
 
 namespace {
-constexpr useconds_t kGatherMicroseconds = 4000;
+
+constexpr int kGatherMilliseconds = 4;
+
+// Lets output gather for a moment, but no longer than the program lives:
+// a run of several short programs would otherwise wait this long at the end
+// of each.  `exited` is a descriptor that becomes readable when the program
+// ends; where the system offers none, the moment is waited out.
+void gather(int exited)
+{
+    if (exited < 0) {
+        usleep(kGatherMilliseconds * 1000);
+        return;
+    }
+    pollfd p{exited, POLLIN, 0};
+    while (poll(&p, 1, kGatherMilliseconds) < 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
 
 QStringList splitArguments(const QString& text)
@@ -176,6 +194,7 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
     }
     result.started = true;
     if (io.started) io.started(input[1], pid);
+    const int exited = int(syscall(SYS_pidfd_open, pid, 0));
 
     bool killed = false;
     bool reaped = false;
@@ -205,7 +224,7 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
                 // moment: a reader waiting at an empty pipe is woken by every
                 // write, which costs the writer more than the writing itself.
                 // The pipe holds far more than a flood writes meanwhile.
-                if (size_t(n) < chunk.size()) usleep(kGatherMicroseconds);
+                if (size_t(n) < chunk.size()) gather(exited);
                 continue;
             }
             if (n == 0 || errno != EINTR) break;  // every writer has gone
@@ -224,6 +243,7 @@ Result runAndWait(const Launch& launch, const Io& io, const std::atomic<bool>* c
         }
     }
     close(output[0]);
+    if (exited >= 0) close(exited);
     if (!reaped) {
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
