@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace wholefile {
 
@@ -112,6 +113,29 @@ Contents read(const QString& path, qint64 limit)
     Contents c;
     if (!readUpTo(fd.get(), c.bytes, st.st_size, limit + 1)) return failed(path, errno);
     if (c.bytes.size() > limit) return tooLarge(path, limit);
+    c.status = Status::Ok;
+    return c;
+}
+
+Contents readPieces(const QString& path, qint64 limit, const std::function<bool(std::string_view)>& piece)
+{
+    Descriptor fd(openRegular(path));
+    if (fd.get() < 0) return failed(path, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return failed(path, errno);
+    if (st.st_size > limit) return tooLarge(path, limit);
+    std::vector<char> buffer(64 * 1024);
+    for (qint64 got = 0;;) {
+        const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failed(path, errno);
+        if (n == 0) break;
+        // A file that grew past the bound since its size was taken.
+        got += n;
+        if (got > limit) return tooLarge(path, limit);
+        if (!piece(std::string_view(buffer.data(), size_t(n)))) break;
+    }
+    Contents c;
     c.status = Status::Ok;
     return c;
 }

@@ -7,7 +7,9 @@
 // one that grows past it while it is read.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace wholefile {
 
@@ -24,6 +26,11 @@ struct Contents {
 
 // The whole file, at most `limit` bytes.
 Contents read(const QString& path, qint64 limit);
+
+// The same file, refused on the same grounds, handed to `piece` a piece at
+// a time for a scan that need not hold it whole, until `piece` returns
+// false or the file ends; the Contents hold no bytes.
+Contents readPieces(const QString& path, qint64 limit, const std::function<bool(std::string_view)>& piece);
 
 // Opens a regular file for reading, never waiting, for code that reads it
 // its own way; otherwise -1 with errno set as open() would, EISDIR for a

@@ -1,22 +1,9 @@
 #include "tex/PostScriptCheck.h"
 
-#include <QFile>
-
-#include <unistd.h>
-#include <vector>
-
 #include "platform/WholeFile.h"
 
 std::optional<bool> postScriptHasUnboundedClip(const QString& psPath, const std::atomic<bool>* stop, qint64 bound)
 {
-    const int fd = wholefile::openRegular(psPath);
-    if (fd < 0) return std::nullopt;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    if (file.size() > bound) return std::nullopt;
     // dvips writes a picture as "@beginspecial", its keywords ("0 @llx ...",
     // "@clip") and "@setspecial"; its lines may break between any two words.
     bool inSpecial = false, clip = false, llx = false;
@@ -36,20 +23,27 @@ std::optional<bool> postScriptHasUnboundedClip(const QString& psPath, const std:
         word.clear();
         return false;
     };
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        const qint64 n = file.read(buffer.data(), qint64(buffer.size()));
-        if (n < 0 || (stop && stop->load())) return std::nullopt;
-        if (n == 0) break;
-        for (qint64 i = 0; i < n; ++i) {
-            const char c = buffer[size_t(i)];
+    bool found = false, stopped = false;
+    const wholefile::Contents read = wholefile::readPieces(psPath, bound, [&](std::string_view piece) {
+        if (stop && stop->load()) {
+            stopped = true;
+            return false;
+        }
+        for (const char c : piece) {
             if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-                if (!word.isEmpty() && take()) return true;
+                if (!word.isEmpty() && take()) {
+                    found = true;
+                    return false;
+                }
             } else if (word.size() < 64) {
                 word += c;
             }
         }
-    }
+        return true;
+    });
+    if (read.status != wholefile::Status::Ok || stopped) return std::nullopt;
+    if (found) return true;
+    if (stop && stop->load()) return std::nullopt;
     return !word.isEmpty() && take();
 }
 

@@ -61,3 +61,41 @@ TEST_F(WholeFileTest, AFilePastItsBoundIsRefused)
     EXPECT_TRUE(over.bytes.isEmpty());
     EXPECT_EQ(wholefile::read(file("empty", ""), 4).status, wholefile::Status::Ok);
 }
+
+TEST_F(WholeFileTest, APieceAtATimeTheSameFileIsReadOnTheSameTerms)
+{
+    testsupport::WatchedPipe pipe(dir_.filePath("pipe"));
+    ASSERT_TRUE(pipe.made());
+    const auto pieces = [](const QString& path, qint64 limit, qsizetype stopAfter = -1) {
+        QByteArray all;
+        const wholefile::Contents c = wholefile::readPieces(path, limit, [&](std::string_view piece) {
+            all.append(piece.data(), qsizetype(piece.size()));
+            return stopAfter < 0 || all.size() < stopAfter;
+        });
+        EXPECT_TRUE(c.bytes.isEmpty());
+        return std::make_pair(c, all);
+    };
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 200000; ++i) bytes += QByteArray::number(i) + ' ';
+    const QString path = file("big", bytes);
+    const auto [whole, read] = pieces(path, bytes.size());
+    EXPECT_EQ(whole.status, wholefile::Status::Ok);
+    EXPECT_EQ(read, bytes);
+    // The scan may stop when it has what it looks for.
+    const auto [stopped, begun] = pieces(path, bytes.size(), 1);
+    EXPECT_EQ(stopped.status, wholefile::Status::Ok);
+    EXPECT_LT(begun.size(), bytes.size());
+
+    const auto [over, none] = pieces(path, bytes.size() - 1);
+    EXPECT_EQ(over.status, wholefile::Status::TooLarge);
+    EXPECT_EQ(over.error, EFBIG);
+    EXPECT_TRUE(none.isEmpty());
+    for (const QString& refused : {dir_.filePath("pipe"), QString("/dev/zero"), dir_.path()}) {
+        const auto [c, nothing] = pieces(refused, 1 << 20);
+        EXPECT_EQ(c.status, wholefile::Status::NotRegular) << refused.toStdString();
+        EXPECT_FALSE(c.reason.isEmpty());
+        EXPECT_TRUE(nothing.isEmpty());
+    }
+    EXPECT_EQ(pieces(dir_.filePath("none"), 10).first.status, wholefile::Status::Missing);
+    EXPECT_FALSE(pipe.wasOpened());
+}

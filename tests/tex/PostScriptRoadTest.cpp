@@ -150,4 +150,11 @@ TEST(PostScriptNotice, APictureClippedWithoutABoundingBoxIsFound)
     // Across the pieces it is read in.
     EXPECT_EQ(check(QByteArray(64 * 1024 - 5, ' ') + "@beginspecial @clip @setspecial"), true);
     EXPECT_EQ(postScriptHasUnboundedClip(dir.path() + "/missing.ps"), std::nullopt);
+    // Nothing is said of a file past the bound, nor of one the run stopped.
+    const QByteArray found = "@beginspecial @clip @setspecial";
+    realtex::writeFile(ps, found);
+    EXPECT_EQ(postScriptHasUnboundedClip(ps, nullptr, found.size() - 1), std::nullopt);
+    EXPECT_EQ(postScriptHasUnboundedClip(ps, nullptr, found.size()), true);
+    const std::atomic<bool> stopped{true};
+    EXPECT_EQ(postScriptHasUnboundedClip(ps, &stopped), std::nullopt);
 }
