@@ -11,9 +11,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include <algorithm>
-
-
 #include "app/WindowHooks.h"
 #include "core/files/FilesLogic.h"
 #include "core/settings/Keys.h"
@@ -91,14 +88,22 @@ void TForm1::WriteViewSettings()
     store.writeBack(key::ViewStatusBar, !StatusBar->isHidden());
 }
 
+namespace {
+parents::Table storedParentTable(const settings::Store& store)
+{
+    parents::Table table;
+    for (int i = 0; i < layout::ParentCount; ++i) {
+        table[i].Child = store.read(key::ParentChild, i);
+        table[i].Parent = store.read(key::ParentParent, i);
+        table[i].Execute = store.read(key::ParentExecute, i);
+    }
+    return table;
+}
+}  // namespace
+
 void TForm1::ReadParentTable()
 {
-    const settings::Store store = Settings();
-    for (int i = 0; i < layout::ParentCount; ++i) {
-        ParentTable[i].Child = store.read(key::ParentChild, i);
-        ParentTable[i].Parent = store.read(key::ParentParent, i);
-        ParentTable[i].Execute = store.read(key::ParentExecute, i);
-    }
+    ParentTable = storedParentTable(Settings());
     parentAsRead_ = ParentTable;
 }
 
@@ -109,17 +114,9 @@ void TForm1::WriteParentTable()
     // as a whole, and no other instance writes in between.
     settings::Exclusive alone;
     const settings::Store store = Settings();
-    parents::Table stored;
-    for (int i = 0; i < layout::ParentCount; ++i) {
-        stored[i].Child = store.read(key::ParentChild, i);
-        stored[i].Parent = store.read(key::ParentParent, i);
-        stored[i].Execute = store.read(key::ParentExecute, i);
-    }
-    const auto same = [](const ParentFileEntry& a, const ParentFileEntry& b) {
-        return a.Child == b.Child && a.Parent == b.Parent && a.Execute == b.Execute;
-    };
-    const bool untouched = std::equal(stored.begin(), stored.end(), parentAsRead_.begin(), same);
-    const parents::Table merged = untouched ? ParentTable : parents::mergeStored(stored, parentAsRead_, ParentTable);
+    const parents::Table stored = storedParentTable(store);
+    const parents::Table merged =
+        stored == parentAsRead_ ? ParentTable : parents::mergeStored(stored, parentAsRead_, ParentTable);
     settings::Batch batch;
     for (int i = 0; i < layout::ParentCount; ++i) {
         store.write(key::ParentChild, i, merged[i].Child);

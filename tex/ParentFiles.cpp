@@ -71,8 +71,7 @@ Table mergeStored(const Table& stored, const Table& asRead, const Table& now)
         const ParentFileEntry& record = now[size_t(i)];
         if (record.Child.isEmpty() || record.Parent.isEmpty()) continue;
         const int was = findChild(asRead, record.Child);
-        if (was >= 0 && asRead[size_t(was)].Parent == record.Parent && asRead[size_t(was)].Execute == record.Execute)
-            continue;
+        if (was >= 0 && asRead[size_t(was)] == record) continue;
         const int at = findChild(merged, record.Child);
         if (at >= 0) {
             merged[size_t(at)] = record;

@@ -8,6 +8,7 @@ struct ParentFileEntry {
     QString Child;
     QString Parent;
     bool Execute = false;
+    bool operator==(const ParentFileEntry&) const = default;
 };
 
 using ParentFileTable = std::array<ParentFileEntry, 128>;
