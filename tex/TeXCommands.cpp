@@ -269,11 +269,19 @@ void startWorker(Session& s, TeXJob job)
     worker->Resume();
 }
 
-void usePasses(TeXJob& job, const PassDecision& d)
+// The job of a run through to the output, its passes decided from the text
+// of the file TeX is given.
+std::optional<TeXJob> prepareFullJob(Session& s, bool triggersIgnoreCase)
 {
-    job.passes = d.passes;
-    job.runMendex = d.runMendex;
-    job.runBibTeX = d.runBibTeX;
+    std::optional<TeXJob> job = prepareJob(s);
+    if (!job) return std::nullopt;
+    const std::optional<std::string> text = processedText(s, job->documentPath);
+    if (!text) return std::nullopt;
+    const PassDecision d = decidePasses(*text, triggersIgnoreCase);
+    job->passes = d.passes;
+    job->runMendex = d.runMendex;
+    job->runBibTeX = d.runBibTeX;
+    return job;
 }
 
 }  // namespace
@@ -288,22 +296,16 @@ void MenuTexOneClick(Session& s)
 
 void MenuTexExeClick(Session& s)
 {
-    std::optional<TeXJob> job = prepareJob(s);
+    std::optional<TeXJob> job = prepareFullJob(s, false);
     if (!job) return;
-    const std::optional<std::string> text = processedText(s, job->documentPath);
-    if (!text) return;
-    usePasses(*job, decidePasses(*text, false));
     job->mode = 1;
     startWorker(s, std::move(*job));
 }
 
 void MenuTexDVIClick(Session& s, int tag)
 {
-    std::optional<TeXJob> job = prepareJob(s);
+    std::optional<TeXJob> job = prepareFullJob(s, true);
     if (!job) return;
-    const std::optional<std::string> text = processedText(s, job->documentPath);
-    if (!text) return;
-    usePasses(*job, decidePasses(*text, true));
     job->mode = 2;
     job->outputKind = tag;
     startWorker(s, std::move(*job));
