@@ -461,6 +461,16 @@ inline void writeFile(const QString& path, const std::string& bytes)
     if (f.open(QIODevice::WriteOnly)) f.write(bytes.data(), qint64(bytes.size()));
 }
 
+// What the baseline does to open a document: reads the file whole, decodes
+// it and shows it in the bare editor.
+inline void loadInto(QPlainTextEdit* editor, const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    editor->setPlainText(cp932::decode(std::string_view(bytes.constData(), size_t(bytes.size()))));
+}
+
 // Resident memory of this process, in kilobytes ("VmRSS" of /proc).
 inline long residentKB(const char* field = "VmRSS:")
 {

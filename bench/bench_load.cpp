@@ -8,7 +8,6 @@
 #include "app/Form1.h"
 #include "bench/Harness.h"
 #include "core/settings/Keys.h"
-#include "platform/Cp932.h"
 #include "platform/RichEdit.h"
 
 namespace {
@@ -53,12 +52,7 @@ int main(int argc, char** argv)
         bare.editor->clear();
         bench::activate(&bare.window, bare.editor);
     };
-    plain.step = [&] {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
-        bare.editor->setPlainText(cp932::decode(std::string_view(bytes.constData(), size_t(bytes.size()))));
-    };
+    plain.step = [&] { bench::loadInto(bare.editor, path); };
 
     for (const Document& doc : documents) {
         path = bench::scratch().filePath(doc.file);

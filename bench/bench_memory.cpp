@@ -9,7 +9,6 @@
 #include "app/ResidentForms.h"
 #include "bench/Harness.h"
 #include "core/settings/Keys.h"
-#include "platform/Cp932.h"
 #include "platform/RichEdit.h"
 #include "platform/Translations.h"
 
@@ -56,10 +55,7 @@ int typeOnce(int argc, char** argv, bool product, const QString& path, QSize edi
         font.fromString(fontName);
         bare = std::make_unique<bench::BareWindow>(editorSize, &font);
         bare->fitEditorTo(editorSize);
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
-        bare->editor->setPlainText(cp932::decode(std::string_view(bytes.constData(), size_t(bytes.size()))));
+        bench::loadInto(bare->editor, path);
         editor = bare->editor;
         editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(editor->document()->blockCount() / 2)));
         bench::activate(&bare->window, editor);

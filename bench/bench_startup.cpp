@@ -12,7 +12,6 @@
 #include "app/ResidentForms.h"
 #include "bench/Harness.h"
 #include "core/settings/Keys.h"
-#include "platform/Cp932.h"
 #include "platform/RichEdit.h"
 #include "platform/Translations.h"
 
@@ -62,12 +61,7 @@ int startOnce(int argc, char** argv, bool product, const QString& document, QSiz
         plain->setFont(font);
         bare->setCentralWidget(plain);
         bare->resize(editorSize);
-        if (!document.isEmpty()) {
-            QFile f(document);
-            f.open(QIODevice::ReadOnly);
-            const QByteArray bytes = f.readAll();
-            plain->setPlainText(cp932::decode(std::string_view(bytes.constData(), size_t(bytes.size()))));
-        }
+        if (!document.isEmpty()) bench::loadInto(plain, document);
         window = forms = bench::monotonicMs();
         bare->show();
         editor = plain;

@@ -13,23 +13,16 @@
 // alone.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "app/Form1.h"
 #include "bench/Harness.h"
+#include "core/settings/Keys.h"
 #include "platform/Ask.h"
 #include "platform/Cp932.h"
-#include "platform/Registry.h"
 
 namespace {
-
-void write(const QString& path, const std::string& bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes.data(), qint64(bytes.size()));
-}
 
 const char* kScript =
     "set -e\n"
@@ -86,24 +79,23 @@ int main(int argc, char** argv)
     });
     const QString folder = dir.path() + "/run";
     QDir().mkpath(folder);
-    write(folder + "/doc.tex",
+    bench::writeFile(folder + "/doc.tex",
           cp932::encode(QString::fromUtf8(
               "\\documentclass{jarticle}\r\n\\usepackage{makeidx}\r\n\\makeindex\r\n\\begin{document}\r\n"
               "日本語の文書です\\index{にほんご@日本語}。文献\\cite{knuth}を見よ。\r\n"
               "\\bibliographystyle{jplain}\r\n\\bibliography{refs}\r\n\\printindex\r\n\\end{document}\r\n")));
-    write(folder + "/refs.bib",
+    bench::writeFile(folder + "/refs.bib",
           "@book{knuth, author={Donald Knuth}, title={The TeXbook}, publisher={AW}, year=1984}\n");
-    write(folder + "/run.sh", kScript);
+    bench::writeFile(folder + "/run.sh", kScript);
 
     TForm1 form;
     form.StartingUp = false;
     {
-        TRegistry reg;
-        reg.OpenKey(form.RegKey + "\\TeXSetting", true);
-        reg.WriteString("TeXFile", QStandardPaths::findExecutable("platex"));
-        reg.WriteString("TeXOption", "-interaction=nonstopmode");
-        reg.WriteString("BibTeXFile", QStandardPaths::findExecutable("pbibtex"));
-        reg.WriteString("MendexFile", QStandardPaths::findExecutable("mendex"));
+        const settings::Store store = form.Settings();
+        store.write(key::TeXFile, QStandardPaths::findExecutable("platex"));
+        store.write(key::TeXOption, QStringLiteral("-interaction=nonstopmode"));
+        store.write(key::BibTeXFile, QStandardPaths::findExecutable("pbibtex"));
+        store.write(key::MendexFile, QStandardPaths::findExecutable("mendex"));
     }
     if (!form.LoadFile(folder + "/doc.tex")) {
         std::printf("texrun: the document did not load\n");
@@ -149,10 +141,10 @@ int main(int argc, char** argv)
     for (const Flood& flood : floods) {
         const QString floodFolder = dir.path() + "/" + flood.folder;
         QDir().mkpath(floodFolder);
-        write(floodFolder + "/flood.tex", floodDocument(flood.writes, flood.opening));
-        if (QString(flood.made) == "file a") write(floodFolder + "/a", "");
+        bench::writeFile(floodFolder + "/flood.tex", floodDocument(flood.writes, flood.opening));
+        if (QString(flood.made) == "file a") bench::writeFile(floodFolder + "/a", "");
         if (QString(flood.made) == "folder d") QDir().mkpath(floodFolder + "/d");
-        write(floodFolder + "/run.sh", kFloodScript);
+        bench::writeFile(floodFolder + "/run.sh", kFloodScript);
         if (!form.LoadFile(floodFolder + "/flood.tex")) {
             std::printf("texrun: the flood document did not load\n");
             return 1;
