@@ -97,14 +97,9 @@ bool breaks(const NameRule& rule, const QString& name)
 // character of the name, or an empty text.
 static QString characterTeXCannotRead(const QString& name)
 {
-    for (auto it = name.cbegin(); it != name.cend();) {
-        const char32_t c = QChar::isHighSurrogate(it->unicode()) && it + 1 != name.cend() &&
-                                   QChar::isLowSurrogate((it + 1)->unicode())
-                               ? QChar::surrogateToUcs4(*it, *(it + 1))
-                               : it->unicode();
-        const QString character = QString::fromUcs4(&c, 1);
-        it += character.size();
+    for (const char32_t c : name.toUcs4()) {
         if (c < 0x80) continue;
+        const QString character = QString::fromUcs4(&c, 1);
         bool lossy = false;
         const cp932::Bytes bytes = cp932::encode(character, &lossy);
         const unsigned char lead = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
