@@ -301,16 +301,23 @@ TEST(SettingsStoreSecondInstance, DISABLED_WriteValues)
     for (int i = 0; i < 40; ++i) reg.WriteInteger(QStringLiteral("Child%1").arg(i), i);
 }
 
-TEST_F(SettingsStore, TwoInstancesWritingAtOnceLoseNothing)
+// Sets up the second instance, which writes its forty values once started;
+// it inherits QUILLMARK_SETTINGS, so it writes the same store.
+void prepareSecondInstance(QProcess& child)
 {
-    QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
     child.setArguments({QStringLiteral("--gtest_also_run_disabled_tests"),
                         QStringLiteral("--gtest_filter=SettingsStoreSecondInstance.DISABLED_WriteValues")});
     child.setProcessChannelMode(QProcess::MergedChannels);
     // Earlier tests in the same process may have left it in a removed folder.
     child.setWorkingDirectory(QDir::tempPath());
-    child.start();  // inherits QUILLMARK_SETTINGS: the same store
+}
+
+TEST_F(SettingsStore, TwoInstancesWritingAtOnceLoseNothing)
+{
+    QProcess child;
+    prepareSecondInstance(child);
+    child.start();
     ASSERT_TRUE(child.waitForStarted());
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kKey + QStringLiteral("\\Shared"), true));
@@ -331,11 +338,7 @@ TEST_F(SettingsStore, TwoInstancesWritingAtOnceLoseNothing)
 TEST_F(SettingsStore, AnExclusiveStretchKeepsOtherInstancesWritesOut)
 {
     QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QStringLiteral("--gtest_also_run_disabled_tests"),
-                        QStringLiteral("--gtest_filter=SettingsStoreSecondInstance.DISABLED_WriteValues")});
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setWorkingDirectory(QDir::tempPath());
+    prepareSecondInstance(child);
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kKey + QStringLiteral("\\Shared"), true));
     {
