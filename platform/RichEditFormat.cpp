@@ -112,6 +112,18 @@ constexpr int kWindowChars = 2048;
 
 bool changesGlyphs(const CharFormat& f) { return f.bold || f.italic; }
 
+// Where the layout of a line being composed holds the preedit text, and
+// how long that is; a shift of 0 when the line holds none.
+struct Preedit {
+    int at = 0;
+    int shift = 0;
+};
+Preedit preeditIn(const QTextLayout* layout, bool composedLine)
+{
+    if (!composedLine || !layout || layout->preeditAreaText().isEmpty()) return {};
+    return {layout->preeditAreaPosition(), int(layout->preeditAreaText().size())};
+}
+
 // A span as a range of the layout: while composing, the layout holds the
 // preedit text at `at`, which the spans after it move past.
 void appendRange(QList<QTextLayout::FormatRange>& ranges, const richedit::Span& s, const QTextCharFormat& f, int at,
@@ -194,9 +206,8 @@ bool TRichEdit::Impl::applyLayout(int line, const QTextBlock& block)
     layout->setCacheEnabled(l.windowTo >= 0);
 
     QList<QTextLayout::FormatRange> ranges;
-    const bool composing = line == preeditLine && !layout->preeditAreaText().isEmpty();
-    const int at = composing ? layout->preeditAreaPosition() : 0;
-    const int shift = composing ? int(layout->preeditAreaText().size()) : 0;
+    const auto [at, shift] = preeditIn(layout, line == preeditLine);
+    const bool composing = shift > 0;
     if (l.windowTo < 0) {
         for (const Span& s : spans) appendRange(ranges, s, toQt(s.format), at, shift);
     } else {
@@ -220,11 +231,9 @@ QList<QTextLayout::FormatRange> TRichEdit::Impl::drawnColours(int line, const QT
     QList<QTextLayout::FormatRange> ranges;
     const Line& l = lines[size_t(line)];
     const QTextLayout* layout = block.layout();
-    const bool composing = line == preeditLine && layout && !layout->preeditAreaText().isEmpty();
-    const int at = composing ? layout->preeditAreaPosition() : 0;
-    const int shift = composing ? int(layout->preeditAreaText().size()) : 0;
+    const auto [at, shift] = preeditIn(layout, line == preeditLine);
     // The layout's characters [from, to) are the line's before the preedit.
-    if (composing) {
+    if (shift > 0) {
         if (from > at) from = std::max(at, from - shift);
         if (to > at) to = std::max(at, to - shift);
     }

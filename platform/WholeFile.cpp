@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace wholefile {
 
@@ -141,18 +142,56 @@ std::string cutName(const std::string& name, size_t most)
     return name.substr(0, end);
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
+// A new, empty temporary file beside `target`, in its folder and named
+// after it (".name.XXXXXX", the name cut so that the whole stays within
+// what the file system allows).  The descriptor, with `name` set; -1 with
+// errno set when none can be made.
+int makeTemporaryBeside(const std::string& target, std::string& name)
 {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    const std::string folder = folderPrefixOf(target);
+    const std::string suffix = ".XXXXXX";
+    // A name near the limit would pass it with the dot and the suffix.
+    const size_t room = nameLimitIn(folder) - 1 - suffix.size();
+    std::string pattern = folder + "." + cutName(target.substr(folder.size()), room) + suffix;
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd >= 0) name = pattern;
+    return fd;
+}
+
+}  // namespace
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        done += n;
+        done += size_t(n);
     }
     return true;
 }
 
-}  // namespace
+Temporary::Temporary(const std::string& target) { fd_ = makeTemporaryBeside(target, name_); }
+
+Temporary::~Temporary()
+{
+    if (fd_ >= 0) ::close(fd_);
+    if (!placed_ && !name_.empty()) ::unlink(name_.c_str());
+}
+
+int Temporary::finish()
+{
+    if (::fsync(fd_) != 0) return errno;
+    const int fd = std::exchange(fd_, -1);
+    return ::close(fd) != 0 ? errno : 0;
+}
+
+int Temporary::replace(const std::string& target)
+{
+    if (::rename(name_.c_str(), target.c_str()) != 0) return errno;
+    placed_ = true;
+    return 0;
+}
 
 void syncFolderOf(const std::string& path)
 {
@@ -191,18 +230,6 @@ std::string writeTarget(const std::string& path)
     }
 }
 
-int makeTemporaryBeside(const std::string& target, std::string& name)
-{
-    const std::string folder = folderPrefixOf(target);
-    const std::string suffix = ".XXXXXX";
-    // A name near the limit would pass it with the dot and the suffix.
-    const size_t room = nameLimitIn(folder) - 1 - suffix.size();
-    std::string pattern = folder + "." + cutName(target.substr(folder.size()), room) + suffix;
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd >= 0) name = pattern;
-    return fd;
-}
-
 int replaceWhole(const std::string& path, const QByteArray& bytes)
 {
     const std::string target = writeTarget(path);
@@ -210,18 +237,13 @@ int replaceWhole(const std::string& path, const QByteArray& bytes)
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) return S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-    std::string temporary;
-    const int fd = makeTemporaryBeside(target, temporary);
-    if (fd < 0) return errno;
-    int error = 0;
-    if (exists) ::fchmod(fd, old.st_mode & 07777);
-    if (!writeAll(fd, bytes) || ::fdatasync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return error;
-    }
+    Temporary temporary(target);
+    if (temporary.fd() < 0) return errno;
+    if (exists) ::fchmod(temporary.fd(), old.st_mode & 07777);
+    int error = writeAll(temporary.fd(), std::string_view(bytes.constData(), size_t(bytes.size()))) ? 0 : errno;
+    if (error == 0) error = temporary.finish();
+    if (error == 0) error = temporary.replace(target);
+    if (error != 0) return error;
     syncFolderOf(target);
     return 0;
 }

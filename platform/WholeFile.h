@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace wholefile {
 
@@ -43,11 +44,35 @@ QString notRegularReason(const QString& path);
 // that is empty or cannot be read).
 std::string writeTarget(const std::string& path);
 
-// A new, empty temporary file beside `target`, in its folder and named
-// after it (".name.XXXXXX", the name cut so that the whole stays within
-// what the file system allows).  The descriptor, with `name` set; -1 with
-// errno set when none can be made.
-int makeTemporaryBeside(const std::string& target, std::string& name);
+// Writes all of `bytes` at the descriptor's position; false, with errno
+// set, when a write fails.
+bool writeAll(int fd, std::string_view bytes);
+
+// The one way a file is written whole before it takes its name: a new
+// file beside `target`, in its folder and named after it (".name.XXXXXX",
+// the name cut so that the whole stays within what the file system
+// allows), written through fd(), made to reach the disk (finish) and then
+// renamed over the target (replace).  Removed again unless it was renamed,
+// so a failure at any step leaves nothing behind.
+class Temporary {
+public:
+    // fd() < 0, with errno set, when none could be made.
+    explicit Temporary(const std::string& target);
+    ~Temporary();
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    int fd() const { return fd_; }
+    // Makes what was written reach the disk and closes the file: 0, or the
+    // system's error number.
+    int finish();
+    // Renames the finished file over `target`: 0, or the error number.
+    int replace(const std::string& target);
+
+private:
+    int fd_ = -1;
+    std::string name_;
+    bool placed_ = false;
+};
 
 // Makes a change of the folder that holds `path` (a new name) reach the disk.
 void syncFolderOf(const std::string& path);

@@ -416,35 +416,24 @@ namespace {
 
 void writeAll(int fd, std::string_view bytes, const std::string& path)
 {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throwCreate(path, errno);
-        }
-        done += size_t(n);
-    }
+    if (!wholefile::writeAll(fd, bytes)) throwCreate(path, errno);
 }
 
-// A temporary file beside `path`, removed again unless kept.
+// A temporary file beside `path` (wholefile::Temporary), whose failures
+// are told as a save of `forPath`.
 struct TempFile {
-    std::string name;
-    Fd f;
-    bool kept = false;
-    explicit TempFile(const std::string& path)
+    wholefile::Temporary file;
+    explicit TempFile(const std::string& path) : file(path)
     {
-        f.fd = wholefile::makeTemporaryBeside(path, name);
-        if (f.fd < 0) throwCreate(path, errno);
+        if (file.fd() < 0) throwCreate(path, errno);
     }
     void finish(const std::string& forPath)
     {
-        if (::fsync(f.fd) != 0) throwCreate(forPath, errno);
-        if (::close(f.release()) != 0) throwCreate(forPath, errno);
+        if (const int error = file.finish()) throwCreate(forPath, error);
     }
-    ~TempFile()
+    void replace(const std::string& target)
     {
-        if (!kept && !name.empty()) ::unlink(name.c_str());
+        if (const int error = file.replace(target)) throwCreate(target, error);
     }
 };
 
@@ -452,8 +441,8 @@ struct TempFile {
 // name beside `path` (for `forPath`'s messages).
 void writeCopy(TempFile& tmp, std::string_view bytes, mode_t mode, const std::string& forPath)
 {
-    ::fchmod(tmp.f.fd, mode & 07777);
-    writeAll(tmp.f.fd, bytes, forPath);
+    ::fchmod(tmp.file.fd(), mode & 07777);
+    writeAll(tmp.file.fd(), bytes, forPath);
     tmp.finish(forPath);
 }
 
@@ -465,8 +454,7 @@ void copyToBackup(std::string_view old, mode_t mode, const std::string& bak)
 {
     TempFile tmp(bak);
     writeCopy(tmp, old, mode, bak);
-    if (::rename(tmp.name.c_str(), bak.c_str()) != 0) throwCreate(bak, errno);
-    tmp.kept = true;
+    tmp.replace(bak);
 }
 
 // A backup that cannot be made stops the save, and says so.
@@ -586,13 +574,14 @@ bool write(const QString& path, std::string_view bytes, bool backup)
     if (exists && st.st_nlink > 1) return writeInPlace(target, st, bytes, backup, bak);
 
     TempFile tmp(target);
-    writeAll(tmp.f.fd, bytes, target);
+    const int fd = tmp.file.fd();
+    writeAll(fd, bytes, target);
     if (exists) {
-        if (::fchown(tmp.f.fd, st.st_uid, st.st_gid) != 0) { /* keeps our own ownership */
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* keeps our own ownership */
         }
-        ::fchmod(tmp.f.fd, st.st_mode & 07777);
+        ::fchmod(fd, st.st_mode & 07777);
     } else {
-        ::fchmod(tmp.f.fd, 0666 & ~currentUmask());
+        ::fchmod(fd, 0666 & ~currentUmask());
     }
     tmp.finish(target);
 
@@ -609,8 +598,7 @@ bool write(const QString& path, std::string_view bytes, bool backup)
             backedUp = true;
         }
     }
-    if (::rename(tmp.name.c_str(), target.c_str()) != 0) throwCreate(target, errno);
-    tmp.kept = true;
+    tmp.replace(target);
     wholefile::syncFolderOf(target);
     return backedUp;
 }

@@ -61,34 +61,27 @@ TEST_F(BoundedReadsTest, WhatIsNoFileIsNamedForWhatItIs)
     TForm1& f = start();
     script().allowUnscripted();
     const auto lastMessage = [&] { return messages().empty() ? QString() : messages().back().text; };
+    // Each settings dialog's load button, answered with the case's file.
+    const std::pair<const char*, std::function<void(QDialog&)>> loaders[] = {
+        {"MenuOptionColorStruct", [](QDialog& d) { dynamic_cast<TFormColorStruct&>(d).BtnImportClick(); }},
+        {"MenuOptionCmdAssistSet", [](QDialog& d) { dynamic_cast<TFormCmdAssistSetting&>(d).BtnLoad->click(); }},
+        {"MenuUserDefine", [](QDialog& d) { dynamic_cast<TFormUserDefine&>(d).sbUserDefImportClick(); }},
+    };
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(f.LoadFile(path));
         EXPECT_TRUE(lastMessage().endsWith(reason)) << lastMessage().toStdString();
 
-        script().onDialog([&](QDialog& d) {
-            script().onFile(ask::FileAnswer{true, path, 2});
-            dynamic_cast<TFormColorStruct&>(d).BtnImportClick();
-            return int(mrCancel);
-        });
-        f.Item("MenuOptionColorStruct")->trigger();
-        EXPECT_TRUE(lastMessage().endsWith(reason)) << lastMessage().toStdString();
-
-        script().onDialog([&](QDialog& d) {
-            script().onFile(ask::FileAnswer{true, path, 2});
-            dynamic_cast<TFormCmdAssistSetting&>(d).BtnLoad->click();
-            return int(mrCancel);
-        });
-        f.Item("MenuOptionCmdAssistSet")->trigger();
-        EXPECT_TRUE(lastMessage().endsWith(reason)) << lastMessage().toStdString();
-
-        script().onDialog([&](QDialog& d) {
-            script().onFile(ask::FileAnswer{true, path, 2});
-            dynamic_cast<TFormUserDefine&>(d).sbUserDefImportClick();
-            return int(mrCancel);
-        });
-        f.Item("MenuUserDefine")->trigger();
-        EXPECT_TRUE(lastMessage().endsWith(reason)) << lastMessage().toStdString();
+        for (const auto& [item, load] : loaders) {
+            SCOPED_TRACE(item);
+            script().onDialog([&](QDialog& d) {
+                script().onFile(ask::FileAnswer{true, path, 2});
+                load(d);
+                return int(mrCancel);
+            });
+            f.Item(item)->trigger();
+            EXPECT_TRUE(lastMessage().endsWith(reason)) << lastMessage().toStdString();
+        }
     }
     EXPECT_FALSE(pipe.wasOpened());
 }

@@ -10,6 +10,7 @@
 
 #include "tests/app/AppFixture.h"
 #include "tex/ParentFilesForm.h"
+#include "tests/support/ChildTest.h"
 
 using namespace apptest;
 
@@ -45,13 +46,8 @@ protected:
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("QUILLMARK_INSTANCE_DOCUMENT", document);
             env.insert("QUILLMARK_INSTANCE_MORE", more);
-            process.setProcessEnvironment(env);  // QUILLMARK_SETTINGS among it
-            process.setProgram(QCoreApplication::applicationFilePath());
-            process.setArguments({"--gtest_also_run_disabled_tests",
-                                  QStringLiteral("--gtest_filter=SharedStoreInstance.DISABLED_%1").arg(role)});
-            process.setProcessChannelMode(QProcess::MergedChannels);
-            process.setWorkingDirectory(QDir::tempPath());
-            process.start();
+            // QUILLMARK_SETTINGS among the environment: this test's store.
+            testsupport::startChildTest(process, QStringLiteral("SharedStoreInstance.DISABLED_%1").arg(role), env);
         }
         bool ready()
         {
@@ -71,6 +67,25 @@ protected:
         }
         QByteArray output;
     };
+
+    struct Role {
+        const char* name;
+        QString document;
+        QString more = {};
+    };
+    // Two instances side by side on this test's store: the first is ready
+    // before the second starts; the second quits first when asked to.
+    static void runTwo(const Role& first, const Role& second, bool secondQuitsFirst = false)
+    {
+        Instance a, b;
+        a.start(first.name, first.document, first.more);
+        ASSERT_TRUE(a.ready()) << a.output.toStdString();
+        b.start(second.name, second.document, second.more);
+        ASSERT_TRUE(b.ready()) << b.output.toStdString();
+        if (secondQuitsFirst) ASSERT_TRUE(b.quit()) << b.output.toStdString();
+        ASSERT_TRUE(a.quit()) << a.output.toStdString();
+        if (!secondQuitsFirst) ASSERT_TRUE(b.quit()) << b.output.toStdString();
+    }
 };
 
 // The instances themselves, run only as child processes of the test above.
@@ -145,13 +160,7 @@ TEST_F(SharedStoreTest, EachOfTwoInstancesKeepsWhatTheOtherChanged)
     ASSERT_TRUE(closeForm());
     form.reset();
 
-    Instance first, second;
-    first.start("First", document("first.tex"));
-    ASSERT_TRUE(first.ready()) << first.output.toStdString();
-    second.start("Second", document("second.tex"));
-    ASSERT_TRUE(second.ready()) << second.output.toStdString();
-    ASSERT_TRUE(first.quit()) << first.output.toStdString();
-    ASSERT_TRUE(second.quit()) << second.output.toStdString();
+    ASSERT_NO_FATAL_FAILURE(runTwo({"First", document("first.tex")}, {"Second", document("second.tex")}));
 
     EXPECT_EQ(readInt("", "AutoColor"), 0);
     EXPECT_EQ(readString("\\View", "StatusBar"), "0");
@@ -212,28 +221,12 @@ TEST_F(SharedStoreTest, ParentRecordsOfTwoInstancesStayWhole)
                readString("\\Parent\\Execute", n);
     };
 
-    {
-        Instance a, b;
-        a.start("ParentExecute", c1);
-        ASSERT_TRUE(a.ready()) << a.output.toStdString();
-        b.start("ParentRegister", cb, pb);
-        ASSERT_TRUE(b.ready()) << b.output.toStdString();
-        ASSERT_TRUE(a.quit()) << a.output.toStdString();
-        ASSERT_TRUE(b.quit()) << b.output.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(runTwo({"ParentExecute", c1}, {"ParentRegister", cb, pb}));
     EXPECT_EQ(record(0), cb + " -> " + pb + " 0");
     EXPECT_EQ(record(1), c1 + " -> " + p1 + " 1");
     EXPECT_EQ(record(2), " ->  0");
 
-    {
-        Instance a, b;
-        a.start("ParentRegister", ca, pa);
-        ASSERT_TRUE(a.ready()) << a.output.toStdString();
-        b.start("ParentRegister", c1, pb);
-        ASSERT_TRUE(b.ready()) << b.output.toStdString();
-        ASSERT_TRUE(a.quit()) << a.output.toStdString();
-        ASSERT_TRUE(b.quit()) << b.output.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(runTwo({"ParentRegister", ca, pa}, {"ParentRegister", c1, pb}));
     EXPECT_EQ(record(0), ca + " -> " + pa + " 0");
     EXPECT_EQ(record(1), cb + " -> " + pb + " 0");
     EXPECT_EQ(record(2), c1 + " -> " + pb + " 1");
@@ -260,13 +253,9 @@ TEST_F(SharedStoreTest, RecentFilesOpenedByEachInstanceAreKept)
     ASSERT_TRUE(closeForm());
     form.reset();
 
-    Instance a, b;
-    a.start("OpenFiles", file["b"], file["a"]);
-    ASSERT_TRUE(a.ready()) << a.output.toStdString();
-    b.start("OpenFiles", file["p"], QStringList({file["q"], file["r"], file["s"], file["t"]}).join('\n'));
-    ASSERT_TRUE(b.ready()) << b.output.toStdString();
-    ASSERT_TRUE(b.quit()) << b.output.toStdString();
-    ASSERT_TRUE(a.quit()) << a.output.toStdString();
+    ASSERT_NO_FATAL_FAILURE(runTwo({"OpenFiles", file["b"], file["a"]},
+                                   {"OpenFiles", file["p"], QStringList({file["q"], file["r"], file["s"], file["t"]}).join('\n')},
+                                   true));
 
     QStringList stored;
     for (int i = 1; i <= 5; ++i) stored << readString("\\Recent", "RecentFile" + QString::number(i));

@@ -135,6 +135,8 @@ TEST_F(FigureRoadTeX, ReportWithEveryKindOfPictureShowsThemInThePdf)
     EXPECT_FALSE(stopAtAnError.answered()) << tex::TeXConsoleView(f)->text().toStdString();
     const QString pdf = folder + "/report.pdf";
     ASSERT_TRUE(QFileInfo::exists(pdf)) << tex::TeXConsoleView(f)->text().toStdString();
+    // The viewer starts on its own: its line may come a moment after the run.
+    EXPECT_TRUE(textest::waitUntil([&] { return textest::readFile(shown).endsWith('\n'); }, 10000));
     EXPECT_EQ(QString::fromLocal8Bit(textest::readFile(shown)).trimmed(), pdf);
 
     // The two bitmaps are images of the PDF; every picture is drawn.

@@ -28,6 +28,7 @@
 #include "math/SymbolPickers.h"
 #include "tests/app/AppFixture.h"
 #include "tests/tex/TeXTestSupport.h"
+#include "tests/support/ChildTest.h"
 
 namespace {
 
@@ -306,13 +307,8 @@ TEST(HelpWindow, QuittingWithItOpenEndsTheProgram)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUILLMARK_SETTINGS"), settings.filePath(QStringLiteral("settings.ini")));
-    child.setProcessEnvironment(environment);
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QStringLiteral("--gtest_also_run_disabled_tests"),
-                        QStringLiteral("--gtest_filter=HelpWindowChild.DISABLED_QuitWithTheHelpWindowOpen")});
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setWorkingDirectory(QDir::tempPath());
-    child.start();
+    testsupport::startChildTest(child, QStringLiteral("HelpWindowChild.DISABLED_QuitWithTheHelpWindowOpen"),
+                                environment);
     ASSERT_TRUE(child.waitForStarted());
     const bool ended = child.waitForFinished(120000);
     if (!ended) child.kill();

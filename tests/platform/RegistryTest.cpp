@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 #include "platform/SettingsFailures.h"
+#include "tests/support/ChildTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -304,13 +305,8 @@ TEST(SettingsStoreSecondInstance, DISABLED_WriteValues)
 TEST_F(SettingsStore, TwoInstancesWritingAtOnceLoseNothing)
 {
     QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QStringLiteral("--gtest_also_run_disabled_tests"),
-                        QStringLiteral("--gtest_filter=SettingsStoreSecondInstance.DISABLED_WriteValues")});
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    // Earlier tests in the same process may have left it in a removed folder.
-    child.setWorkingDirectory(QDir::tempPath());
-    child.start();  // inherits QUILLMARK_SETTINGS: the same store
+    // It inherits QUILLMARK_SETTINGS: the same store.
+    testsupport::startChildTest(child, QStringLiteral("SettingsStoreSecondInstance.DISABLED_WriteValues"));
     ASSERT_TRUE(child.waitForStarted());
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kKey + QStringLiteral("\\Shared"), true));
@@ -331,16 +327,11 @@ TEST_F(SettingsStore, TwoInstancesWritingAtOnceLoseNothing)
 TEST_F(SettingsStore, AnExclusiveStretchKeepsOtherInstancesWritesOut)
 {
     QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QStringLiteral("--gtest_also_run_disabled_tests"),
-                        QStringLiteral("--gtest_filter=SettingsStoreSecondInstance.DISABLED_WriteValues")});
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setWorkingDirectory(QDir::tempPath());
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kKey + QStringLiteral("\\Shared"), true));
     {
         settings::Exclusive alone;
-        child.start();
+        testsupport::startChildTest(child, QStringLiteral("SettingsStoreSecondInstance.DISABLED_WriteValues"));
         ASSERT_TRUE(child.waitForStarted());
         EXPECT_FALSE(child.waitForFinished(1500));
         EXPECT_FALSE(reg.ValueExists(QStringLiteral("Child0")));

@@ -74,12 +74,7 @@ struct RichEditLongLineView : ::testing::Test {
     std::vector<FormatSpan> spans;  // in bytes
     void SetUp() override
     {
-        e.resize(520, 320);
-        e.SetDefaultFormat(CharFormat{});
-        e.SetWordWrap(true);
-        e.show();
-        QApplication::setActiveWindow(&e);
-        e.setFocus();
+        edtest::showForPainting(e);
         // "■■ words ■ plain ■ ": the first two a command (every tenth one
         // a bold heading), the third maths in italic or a mark, the last
         // plain text.

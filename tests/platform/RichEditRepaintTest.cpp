@@ -36,12 +36,7 @@ struct RichEditRepaint : ::testing::Test {
 
     void SetUp() override
     {
-        e.resize(520, 320);
-        e.SetDefaultFormat(CharFormat{});
-        e.SetWordWrap(true);
-        e.show();
-        QApplication::setActiveWindow(&e);
-        e.setFocus();
+        edtest::showForPainting(e);
         meter.watch(e.viewport());
         // As the main window does with colour syntax on: the caret's line is
         // coloured again after every change, here alternating the command's

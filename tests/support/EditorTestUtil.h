@@ -10,6 +10,19 @@
 
 namespace edtest {
 
+// The editor as the paint tests look at it: a small wrapping window of the
+// default format, shown, active and focused, so that it paints and blinks
+// its caret as a user's does.
+inline void showForPainting(TRichEdit& e)
+{
+    e.resize(520, 320);
+    e.SetDefaultFormat(CharFormat{});
+    e.SetWordWrap(true);
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.setFocus();
+}
+
 inline void sendKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
 {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);

@@ -102,6 +102,8 @@ TEST_F(PostScriptRoad, FiguresSetForDvipdfmxAreExplainedAndThoseDvipsDrawsAreNot
     f.InsertText("\\includegraphics{plot.eps}");
     showPostScript(f);
     EXPECT_EQ(messages().size(), 1u);
+    // The viewer starts on its own: its line may come a moment after the run.
+    EXPECT_TRUE(textest::waitUntil([&] { return textest::readFile(shown).endsWith('\n'); }, 10000));
     EXPECT_EQ(QString::fromLocal8Bit(textest::readFile(shown)).trimmed(), ps);
     EXPECT_EQ(ghostscriptDraws(ps).value_or(true), true);
 

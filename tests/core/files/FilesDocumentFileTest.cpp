@@ -12,6 +12,7 @@
 
 #include "core/files/DocumentFile.h"
 #include "tests/core/files/FilesTestSupport.h"
+#include "tests/support/ChildTest.h"
 
 using namespace filestest;
 
@@ -288,11 +289,7 @@ TEST(DocumentFile, ASaveCutShortAnywhereKeepsTheOldTextAndAddsNoName)
                     env.insert("QUILL_SIZE_LIMIT", QString::number(limit));
                     env.insert("QUILL_NEW_SIZE", QString::number(sizes.newSize));
                     env.insert("QUILL_BACKUP", backup ? "1" : "0");
-                    child.setProcessEnvironment(env);
-                    child.setProcessChannelMode(QProcess::MergedChannels);
-                    child.start(QCoreApplication::applicationFilePath(),
-                                {"--gtest_also_run_disabled_tests",
-                                 "--gtest_filter=DocumentFileChild.DISABLED_SaveUnderASizeLimit"});
+                    testsupport::startChildTest(child, "DocumentFileChild.DISABLED_SaveUnderASizeLimit", env);
                     ASSERT_TRUE(child.waitForFinished(60000));
                     const bool complete = child.readAll().contains("save complete");
                     if (limit == 100000) EXPECT_TRUE(complete);
