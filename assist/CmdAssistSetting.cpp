@@ -104,12 +104,7 @@ void TFormCmdAssistSetting::SetCommands(const QStringList& commands)
 
 bool TFormCmdAssistSetting::CommandsWritable(const QString& caption, const QString& remedy) const
 {
-    std::vector<writable::Field> fields;
-    const QStringList commands = Commands();
-    fields.reserve(size_t(commands.size()));
-    for (int i = 0; i < commands.size(); ++i)
-        fields.push_back({QStringLiteral("%1 番目の命令 %2").arg(i + 1).arg(commands[i]), commands[i]});
-    return writable::fieldsWritableOrWarn(fields, caption, remedy);
+    return writable::fieldsWritableOrWarn(writable::commandFields(Commands()), caption, remedy);
 }
 
 void TFormCmdAssistSetting::FormShow()

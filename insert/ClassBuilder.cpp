@@ -48,15 +48,10 @@ int find(const std::string& text, const std::string& pattern, int from, int end)
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-size_t nextChar(const std::string& text, size_t i) { return i + size_t(std::max(1, cp932::charLength(text, i))); }
-
-// After a "%": the start of the next line.  A line feed is never the second
-// byte of a double-byte character, so the bytes can be scanned as they are.
-size_t afterComment(const std::string& text, size_t i)
-{
-    const size_t lf = text.find('\n', i);
-    return lf == std::string::npos ? text.size() : lf + 1;
-}
+using cp932::nextChar;
+// The command is read as every command of the document is: a "%" comments
+// out the rest of its line, a backslash takes the character it escapes.
+using commandsearch::tokenEnd;
 
 // Blanks, line breaks and comments, which TeX passes over between the parts
 // of the command.
@@ -66,7 +61,7 @@ size_t skipFiller(const std::string& text, size_t i)
         if (isBlank(text[i]))
             ++i;
         else if (text[i] == '%')
-            i = afterComment(text, i);
+            i = tokenEnd(text, i);
         else
             break;
     }
@@ -80,16 +75,8 @@ size_t skipFiller(const std::string& text, size_t i)
 int partEnd(const std::string& text, size_t pos, char close)
 {
     int depth = 0;
-    for (size_t i = pos + 1; i < text.size();) {
+    for (size_t i = pos + 1; i < text.size(); i = tokenEnd(text, i)) {
         const char c = text[i];
-        if (c == '\\') {
-            i = i + 1 < text.size() ? nextChar(text, i + 1) : i + 1;
-            continue;
-        }
-        if (c == '%') {
-            i = afterComment(text, i);
-            continue;
-        }
         if (c == '{') {
             ++depth;
         } else if (c == '}') {
@@ -98,7 +85,6 @@ int partEnd(const std::string& text, size_t pos, char close)
         } else if (c == close && depth == 0) {
             return int(i);
         }
-        i = nextChar(text, i);
     }
     return -1;
 }
@@ -144,7 +130,7 @@ std::string cleanWord(const std::string& text, size_t from, size_t to)
             word.append(text, i, next - i);
             i = next;
         } else if (c == '%') {
-            i = std::min(to, afterComment(text, i));
+            i = std::min(to, tokenEnd(text, i));
             while (i < to && (text[i] == ' ' || text[i] == '\t')) ++i;
         } else if (isBlank(c)) {
             if (!word.empty() && word.back() != ' ') word += ' ';
@@ -195,28 +181,19 @@ OptionList readOptionList(const std::string& text, const ClassLine& line)
         if (word.empty()) return;
         size_t first = from;
         while (first < until && (isBlank(text[first]) || text[first] == '%'))
-            first = text[first] == '%' ? afterComment(text, first) : first + 1;
+            first = text[first] == '%' ? tokenEnd(text, first) : first + 1;
         list.words.push_back({std::move(word), first});
     };
     int depth = 0;
     size_t from = list.open + 1;
-    for (size_t i = from; i < to;) {
+    for (size_t i = from; i < to; i = std::min(to, tokenEnd(text, i))) {
         const char c = text[i];
-        if (c == '\\') {
-            i = std::min(to, i + 1 < to ? nextChar(text, i + 1) : i + 1);
-            continue;
-        }
-        if (c == '%') {
-            i = std::min(to, afterComment(text, i));
-            continue;
-        }
         if (c == '{') ++depth;
         if (c == '}' && depth > 0) --depth;
         if (c == ',' && depth == 0) {
             take(from, i);
             from = i + 1;
         }
-        i = std::min(to, nextChar(text, i));
     }
     take(from, to);
     return list;
@@ -227,18 +204,8 @@ OptionList readOptionList(const std::string& text, const ClassLine& line)
 std::vector<std::pair<size_t, std::string>> commentsIn(const std::string& text, size_t from, size_t to)
 {
     std::vector<std::pair<size_t, std::string>> comments;
-    for (size_t i = from; i < to && i < text.size();) {
-        const char c = text[i];
-        if (c == '\\') {
-            i = i + 1 < text.size() ? nextChar(text, i + 1) : i + 1;
-        } else if (c == '%') {
-            const size_t end = afterComment(text, i);
-            comments.emplace_back(i, text.substr(i, end - i));
-            i = end;
-        } else {
-            i = nextChar(text, i);
-        }
-    }
+    for (size_t i = from; i < to && i < text.size(); i = tokenEnd(text, i))
+        if (text[i] == '%') comments.emplace_back(i, text.substr(i, tokenEnd(text, i) - i));
     return comments;
 }
 

@@ -39,16 +39,6 @@ std::optional<Found> accept(std::string_view text, std::string_view command, int
 
 }  // namespace
 
-int findText(std::string_view text, std::string_view needle, int from)
-{
-    if (needle.empty() || from < 0) return -1;
-    for (size_t i = size_t(from); i + needle.size() <= text.size();) {
-        if (text.compare(i, needle.size(), needle) == 0) return int(i);
-        i += size_t(std::max(1, cp932::charLength(text, i)));
-    }
-    return -1;
-}
-
 std::optional<Found> findBraced(std::string_view text, std::string_view command)
 {
     const int start = commandsearch::find(text, command);
@@ -66,7 +56,12 @@ std::optional<Found> findFirstBrace(std::string_view text, std::string_view comm
 {
     const int start = commandsearch::find(text, command);
     if (start < 0) return std::nullopt;
-    return accept(text, command, start, findText(text, "{", start), findText(text, "}", start));
+    // A brace that is the second byte of a double-byte character does not count.
+    const auto first = [&](char brace) {
+        const size_t at = cp932::findChar(text, brace, size_t(start));
+        return at == std::string_view::npos ? -1 : int(at);
+    };
+    return accept(text, command, start, first('{'), first('}'));
 }
 
 std::string argument(std::string_view text, const Found& found)

@@ -18,10 +18,6 @@ struct Found {
     bool operator==(const Found&) const = default;
 };
 
-// First occurrence of needle as whole characters (a backslash or brace that
-// is the second byte of a double-byte character does not count), or -1.
-int findText(std::string_view text, std::string_view needle, int from = 0);
-
 // Each finds the first command outside comments (and not the start of a
 // longer command name).
 // \title and \author: the opening brace within 32 positions of the command,

@@ -151,11 +151,9 @@ void TFormColorStruct::paintPanels()
 
 bool TFormColorStruct::NamesWritable(const QString& caption, const QString& remedy) const
 {
-    std::vector<writable::Field> fields;
-    fields.reserve(Data.rows.size());
-    for (size_t i = 0; i < Data.rows.size(); ++i)
-        fields.push_back({QStringLiteral("%1 番目の命令 %2").arg(i + 1).arg(Data.rows[i].name), Data.rows[i].name});
-    return writable::fieldsWritableOrWarn(fields, caption, remedy);
+    QStringList names;
+    for (const auto& row : Data.rows) names << row.name;
+    return writable::fieldsWritableOrWarn(writable::commandFields(names), caption, remedy);
 }
 
 void TFormColorStruct::FormShow()

@@ -216,7 +216,9 @@ void Session::AutoIndentOnEnter(int& key, int shift)
         return;
     }
     const bool autoIndent = Settings().read(key::AutoIndent);
-    InsertText(editing::enterText(RichEdit->Text(), RichEdit->SelStart(), autoIndent, AutoCommand));
+    // Read in place: Enter is a keystroke, and the text may be half a
+    // megabyte.  The break is built before anything changes the text.
+    InsertText(editing::enterText(RichEdit->TextView(), RichEdit->SelStart(), autoIndent, AutoCommand));
 }
 
 void Session::RichEditChange()

@@ -90,9 +90,8 @@ size_t verbatimEnd(std::string_view text, size_t i)
     return npos;
 }
 
-// Where the next place a command can start lies after the one at i: a
-// comment runs to the next line, a backslash takes the character it
-// escapes along, or the verbatim text its command opens.
+}  // namespace
+
 size_t tokenEnd(std::string_view text, size_t i)
 {
     const char c = text[i];
@@ -102,8 +101,6 @@ size_t tokenEnd(std::string_view text, size_t i)
     const size_t verbatim = verbatimEnd(text, i);
     return verbatim != npos ? verbatim : cp932::nextChar(text, next);
 }
-
-}  // namespace
 
 void Scanner::rewindTo(size_t pos)
 {

@@ -48,6 +48,13 @@ private:
     size_t at_ = std::string_view::npos;
 };
 
+// The one step of every walk that reads text as TeX does: where the next
+// place a command can start lies after the character at i (a character
+// start outside comments and verbatim text).  A "%" comment runs to the
+// next line, a backslash takes the character it escapes along, or the
+// verbatim text its command opens; any other character is passed alone.
+size_t tokenEnd(std::string_view text, size_t i);
+
 // One search on its own.
 bool inComment(std::string_view text, size_t pos);
 int find(std::string_view text, std::string_view needle, int from = 0, bool ignoreCase = false, bool wholeName = true);

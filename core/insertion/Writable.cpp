@@ -58,6 +58,15 @@ bool writableOrWarn(const QString& text, const QString& caption, const QString& 
     return false;
 }
 
+std::vector<Field> commandFields(const QStringList& names)
+{
+    std::vector<Field> fields;
+    fields.reserve(size_t(names.size()));
+    for (int i = 0; i < names.size(); ++i)
+        fields.push_back({QStringLiteral("%1 番目の命令 %2").arg(i + 1).arg(names[i]), names[i]});
+    return fields;
+}
+
 QString unwritableFields(const std::vector<Field>& fields)
 {
     QStringList lines;

@@ -3,6 +3,7 @@
 // document.  The document is Shift-JIS: a character it lacks would reach it
 // as "?", so text holding one is refused, and the refusal names it.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace writable {
@@ -34,6 +35,9 @@ struct Field {
     QString where;
     QString text;
 };
+// A list of command names as fields, each found by its place in the list:
+// "5 番目の命令 \foo".
+std::vector<Field> commandFields(const QStringList& names);
 // The fields holding characters the document cannot take, one line each:
 // where, then the characters.  Empty when every field can be written.
 QString unwritableFields(const std::vector<Field>& fields);

@@ -20,7 +20,7 @@ bool isWordByte(unsigned char b)
 // Compares pattern with the text at p, which is a character boundary.  Case
 // folding applies to single-byte characters only: the second byte of a
 // double-byte character is compared as it is.
-bool matchesAt(const std::string& text, const std::string& pattern, size_t p, bool matchCase)
+bool matchesAt(std::string_view text, const std::string& pattern, size_t p, bool matchCase)
 {
     size_t i = 0;
     while (i < pattern.size()) {
@@ -39,7 +39,7 @@ bool matchesAt(const std::string& text, const std::string& pattern, size_t p, bo
 
 // A word hit has no letter, digit or underscore right before or after it.
 // prevSingle tells whether the character before p is a single byte.
-bool wordBounded(const std::string& text, size_t p, size_t length, bool prevSingle)
+bool wordBounded(std::string_view text, size_t p, size_t length, bool prevSingle)
 {
     if (p > 0 && prevSingle && isWordByte(static_cast<unsigned char>(text[p - 1]))) return false;
     const size_t after = p + length;
@@ -48,7 +48,7 @@ bool wordBounded(const std::string& text, size_t p, size_t length, bool prevSing
 }
 
 // Steps to the next character boundary, as every scanner of the text does.
-size_t nextBoundary(const std::string& text, size_t p) { return cp932::nextChar(text, p); }
+size_t nextBoundary(std::string_view text, size_t p) { return cp932::nextChar(text, p); }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ namespace {
 // The character boundary at or after pos, walking from the start of its
 // line (a byte after LF is always a boundary: LF is never a second byte).
 // prevSingle tells whether the character before the result is one byte.
-size_t boundaryAtOrAfter(const std::string& text, size_t pos, bool& prevSingle)
+size_t boundaryAtOrAfter(std::string_view text, size_t pos, bool& prevSingle)
 {
     size_t q = pos;
     while (q > 0 && text[q - 1] != '\n') --q;
@@ -81,7 +81,7 @@ bool lastCharSingle(const std::string& pattern)
 }
 }  // namespace
 
-int findDown(const std::string& text, const std::string& pattern, int from, int end, const Options& options)
+int findDown(std::string_view text, const std::string& pattern, int from, int end, const Options& options)
 {
     if (pattern.empty() || from < 0) return -1;
     const size_t limit = std::min<size_t>(end < 0 ? 0 : static_cast<size_t>(end), text.size());
@@ -99,7 +99,7 @@ int findDown(const std::string& text, const std::string& pattern, int from, int 
     return -1;
 }
 
-int findUp(const std::string& text, const std::string& pattern, int before, const Options& options)
+int findUp(std::string_view text, const std::string& pattern, int before, const Options& options)
 {
     if (pattern.empty() || before <= 0) return -1;
     const size_t limit = std::min<size_t>(static_cast<size_t>(before), text.size());

@@ -44,7 +44,7 @@ std::string documentBytes(const QString& text) { return TextDocument::withCrLf(c
 bool searchDown(TRichEdit* edit, const QString& searchText, const textsearch::Options& options)
 {
     const std::string s = documentBytes(searchText);
-    const std::string text = edit->Text();
+    const std::string_view text = edit->TextView();
     int from = edit->SelStart();
     if (edit->SelLength() > 0) from += static_cast<int>(s.size());
     const int hit = textsearch::findDown(text, s, from, static_cast<int>(text.size()), options);
@@ -59,7 +59,7 @@ bool searchDown(TRichEdit* edit, const QString& searchText, const textsearch::Op
 bool searchUp(TRichEdit* edit, const QString& searchText, const textsearch::Options& options)
 {
     const std::string s = documentBytes(searchText);
-    const int hit = textsearch::findUp(edit->Text(), s, edit->SelStart(), options);
+    const int hit = textsearch::findUp(edit->TextView(), s, edit->SelStart(), options);
     if (hit < 0) {
         notFound(searchText);
         return false;
@@ -111,7 +111,7 @@ Replaced replaceHits(Session& main, std::vector<int> hits, int sLength, const st
 // Whether the selection is itself a hit: only such a selection is replaced,
 // so that a selection the user made by hand never turns into the
 // replacement text.
-bool selectionIsHit(TRichEdit* edit, const std::string& text, const std::string& s, const textsearch::Options& options)
+bool selectionIsHit(TRichEdit* edit, std::string_view text, const std::string& s, const textsearch::Options& options)
 {
     const int start = edit->SelStart();
     const int sLength = static_cast<int>(s.size());
@@ -283,12 +283,12 @@ void Session::ReplaceText(bool all)
         // The selected hit (the one the previous search found) is replaced,
         // then the next one is found behind its replacement.
         int position = RichEdit->SelStart();
-        if (selectionIsHit(RichEdit, RichEdit->Text(), s, options)) {
+        if (selectionIsHit(RichEdit, RichEdit->TextView(), s, options)) {
             result = replaceHits(*this, {position}, sLength, r);
             position += static_cast<int>(r.size());
         }
         if (!result.refused) {
-            const std::string text = RichEdit->Text();
+            const std::string_view text = RichEdit->TextView();
             const int hit = textsearch::findDown(text, s, position, static_cast<int>(text.size()), options);
             if (hit < 0)
                 notFound(SearchText);

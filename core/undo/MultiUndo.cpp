@@ -380,6 +380,13 @@ void MultiUndo::recordDifference(const Difference& d)
     lastKey = KeyOther;
 }
 
+void MultiUndo::recordDifferenceMarked(const Difference& d)
+{
+    const Recorded before = recordedNow();
+    recordDifference(d);
+    if (groupDepth == 0) markChange(before, d.start, breaksIn(d.removed), breaksIn(d.inserted));
+}
+
 void MultiUndo::breakGroup()
 {
     if (groupDepth == 0) queue->BreakGroup();
@@ -499,22 +506,25 @@ bool MultiUndo::addStretches(std::vector<Stretch>& stretches, bool keepOne)
 
 void MultiUndo::BeginGroup()
 {
-    if (groupDepth++ > 0) return;
-    // What came before the command is a step of its own.
-    --groupDepth;
-    catchUp();
+    if (groupDepth == 0) {
+        // What came before the command is a step of its own.
+        catchUp();
+        group = {};
+    }
     ++groupDepth;
-    group = {};
 }
 
 void MultiUndo::EndGroup()
 {
-    if (groupDepth == 0 || --groupDepth > 0) return;
+    if (groupDepth == 0) return;
+    if (groupDepth > 1) {
+        --groupDepth;
+        return;
+    }
     // Edits the events did not tell (made with them masked) are the
     // command's too.
-    ++groupDepth;
     catchUp();
-    --groupDepth;
+    groupDepth = 0;
     const Recorded before = recordedNow();
     if (addStretches(group.stretches, false)) lastWasUndo = lastWasRedo = false;
     markStretches(group.stretches, queue->taken != before.taken);
@@ -530,10 +540,7 @@ void MultiUndo::catchUp()
     std::string text = edit->Text();
     prevRevision = revision;
     if (text == prevText) return;
-    const Recorded before = recordedNow();
-    const Difference d = differenceOf(text);
-    recordDifference(d);
-    if (groupDepth == 0) markChange(before, d.start, breaksIn(d.removed), breaksIn(d.inserted));
+    recordDifferenceMarked(differenceOf(text));
     prevText = std::move(text);
     lastWasUndo = lastWasRedo = false;
     SyncSelection();
@@ -562,9 +569,7 @@ void MultiUndo::RecordReplacements(const std::vector<TextDocument::Replacement>&
     check.append(prevText, std::min(copied, prevText.size()), std::string::npos);
     const Recorded before = recordedNow();
     if (check != text) {
-        const Difference d = differenceOf(text);
-        recordDifference(d);
-        if (groupDepth == 0) markChange(before, d.start, breaksIn(d.removed), breaksIn(d.inserted));
+        recordDifferenceMarked(differenceOf(text));
         prevText = std::move(text);
     } else if (groupDepth > 0) {
         int moved = 0;

@@ -191,6 +191,9 @@ private:
     };
     Difference differenceOf(const std::string& text) const;
     void recordDifference(const Difference& difference);
+    // The same, and its lines marked, outside a command (a command's lines
+    // are marked when it ends).
+    void recordDifferenceMarked(const Difference& difference);
     int groupDepth = 0;
     Gathered group;
 
