@@ -177,6 +177,12 @@ void AutoDeleteTeXFiles(Session& s, const QString& fileName)
     }
 }
 
+wholefile::Contents readLog(const QString& path)
+{
+    constexpr qint64 kMaxLogBytes = 16 << 20;
+    return wholefile::read(path, kMaxLogBytes);
+}
+
 void MenuTexLogDispClick(Session& s)
 {
     const QString source = s.ParentExecute ? s.ParentFile : s.FileName;
@@ -194,9 +200,7 @@ void MenuTexLogDispClick(Session& s)
     TFormLogDisp form(s.mainWindow);
     form.setProperty("HelpContext", s.HelpContextOf("MenuTexLog"));
     form.move(s.DialogLeft(form.width()), s.DialogTop(form.height()));
-    // Logs of large documents run to a few MB; one far past that is not shown.
-    constexpr qint64 kMaxLogBytes = 16 << 20;
-    const wholefile::Contents log = wholefile::read(logPath, kMaxLogBytes);
+    const wholefile::Contents log = readLog(logPath);
     if (log.status == wholefile::Status::TooLarge) {
         ask::messageBox(logPath + QStringLiteral("\r\n") + log.reason + QStringLiteral("\r\nLogファイルを表示できません。"),
                         caption, MB_OK | MB_ICONERROR);

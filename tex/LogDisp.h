@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/settings/Keys.h"
+#include "platform/WholeFile.h"
 
 class QPlainTextEdit;
 class Session;
@@ -47,6 +48,10 @@ QStringList deleteBeside(const QString& documentPath, const QStringList& exts);
 }  // namespace byproducts
 
 namespace tex {
+
+// A TeX log, read whole within one bound: logs of large documents run to a
+// few MB, and one far past that is neither shown nor looked through.
+wholefile::Contents readLog(const QString& path);
 
 // Deletes the by-products of the document's TeX run that the preferences
 // name, when they ask for it; never fails.  A TeX run that may be writing

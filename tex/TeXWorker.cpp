@@ -18,6 +18,7 @@
 #include "platform/Cp932.h"
 #include "core/settings/Keys.h"
 #include "tex/DdeClient.h"
+#include "tex/LogDisp.h"
 #include "tex/PostScriptCheck.h"
 #include "tex/ProgramRunner.h"
 #include "tex/Dde.h"
@@ -327,9 +328,7 @@ bool TTeXEXE::stepStopped(const QString& step, const QString& program, bool view
 // when the viewer is not to be started.
 bool TTeXEXE::checkFiguresAfterDvips(const QByteArray& dvipsOutput, const QString& ps)
 {
-    // A log far past the size of a large document's is not looked through.
-    constexpr qint64 kMaxLogBytes = 16 << 20;
-    const wholefile::Contents log = wholefile::read(withExtension(".log"), kMaxLogBytes);
+    const wholefile::Contents log = tex::readLog(withExtension(".log"));
     const QByteArray bytes = log.status == wholefile::Status::Ok ? log.bytes : QByteArray();
     const PostScriptNotice notice = postScriptNotice(std::string_view(bytes.constData(), size_t(bytes.size())),
                                                      dvipsOutput, postScriptHasUnboundedClip(ps, &cancel_).value_or(false));
