@@ -119,18 +119,8 @@ struct RichEditLongLineView : ::testing::Test {
         return n;
     }
     static QRgb rgbOf(const CharFormat& f) { return bgrColor(f.color).rgb(); }
-    QImage fresh() { return e.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // What the window shows now is what a fresh paint of the viewport shows.
-    bool screenIsFresh()
-    {
-        paint::settle();
-        const QPoint at = e.viewport()->mapTo(&e, QPoint(0, 0));
-        const QImage shown = QGuiApplication::primaryScreen()
-                                 ->grabWindow(e.winId(), at.x(), at.y(), e.viewport()->width(), e.viewport()->height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        return !shown.isNull() && shown == fresh();
-    }
+    QImage fresh() { return paint::freshPaint(e.viewport()); }
+    bool screenIsFresh() { return paint::screenIsFresh(e, e.viewport()); }
     // The layout holds the bold and italic spans in view and nothing far
     // from it; every span in view shows its colour, plain text none.
     void expectViewRight(const char* where)

@@ -74,18 +74,7 @@ struct RichEditRepaint : ::testing::Test {
         e.ScrollCaret();
     }
     double viewportArea() const { return double(e.viewport()->width()) * e.viewport()->height(); }
-    // What the window shows now, against the viewport painted afresh.
-    bool screenIsFresh()
-    {
-        paint::settle();
-        const QPoint at = e.viewport()->mapTo(&e, QPoint(0, 0));
-        const QImage shown = QGuiApplication::primaryScreen()
-                                 ->grabWindow(e.winId(), at.x(), at.y(), e.viewport()->width(), e.viewport()->height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = e.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return !shown.isNull() && shown == fresh;
-    }
+    bool screenIsFresh() { return paint::screenIsFresh(e, e.viewport()); }
 };
 
 TEST_F(RichEditRepaint, AnEditInTheMiddleRepaintsItsLineAndTheCaret)

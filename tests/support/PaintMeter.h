@@ -3,6 +3,9 @@
 // (and, for a container, the widgets inside it) receive while the meter
 // runs.  The caret does not blink meanwhile, so only the step paints.
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QPaintEvent>
 #include <QWidget>
 #include <map>
@@ -17,6 +20,26 @@ inline void settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+}
+
+// What a freshly painted `viewport` looks like.
+inline QImage freshPaint(QWidget* viewport)
+{
+    return viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the screen shows, where the viewport of `window` stands, what a
+// fresh paint of the viewport shows: a part left unpainted, or painted from
+// a stale text or layout, differs.
+inline bool screenIsFresh(QWidget& window, QWidget* viewport)
+{
+    settle();
+    const QPoint at = viewport->mapTo(&window, QPoint(0, 0));
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(window.winId(), at.x(), at.y(), viewport->width(), viewport->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    return !shown.isNull() && shown == freshPaint(viewport);
 }
 
 inline double areaOf(const QRegion& region)
